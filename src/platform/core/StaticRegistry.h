@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace br {
+
+// Static values that live for the process, such as the values that carry the player's
+// choices across scenes. Each is registered once with its launch default, so the automation
+// driver can read and write it by name and tests can restore every default.
+class StaticRegistry {
+public:
+    using Pointer = std::variant<bool*, int*, float*, std::string*>;
+    using Value = std::variant<bool, int, float, std::string>;
+    struct Entry {
+        std::string name;
+        Pointer pointer;
+        Value launchDefault;
+    };
+
+    // Registers a value under "Class.field"; its current value is taken as the launch default.
+    // Registering the same name again replaces the entry.
+    static void Register(std::string_view name, Pointer pointer);
+    static const Entry* Find(std::string_view name);
+    static const std::vector<Entry>& All();
+    static Value Read(const Entry& entry);
+    static void Write(const Entry& entry, const Value& value);
+    // Puts every registered value back to its launch default.
+    static void ResetAll();
+};
+
+}  // namespace br

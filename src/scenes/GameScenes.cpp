@@ -1,0 +1,30 @@
+#include "scenes/GameScenes.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "state/LoadingPage.h"
+#include "state/SceneNames.h"
+
+namespace br {
+
+void GameScenes::RegisterAll() {
+    SceneManager::RegisterScene(std::string(SceneNames::Startup), SceneNames::StartupIndex,
+                                &GameScenes::BuildStartup);
+    SceneManager::RegisterScene(std::string(SceneNames::Menu), SceneNames::MenuIndex,
+                                &GameScenes::BuildMenu);
+    SceneManager::RegisterScene(std::string(SceneNames::Race), -1, &GameScenes::BuildRace);
+}
+
+void GameScenes::BuildStartup(Scene&) { GameObject::Create("Startup"); }
+
+void GameScenes::BuildMenu(Scene&) { GameObject::Create("MenuManager"); }
+
+void GameScenes::BuildRace(Scene&) {
+    GameObject* loading = GameObject::Create("LoadingPage");
+    loading->AddComponent<LoadingPage>();
+    loading->SetActive(false);
+}
+
+}  // namespace br

@@ -1,0 +1,24 @@
+#include "scenes/GameStatics.h"
+
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "menu/SelectMultiLevel.h"
+#include "menu/SelectProfile.h"
+#include "menu/UpgradePage.h"
+#include "platform/core/StaticRegistry.h"
+#include "race/LevelCompletePage.h"
+#include "state/StaticVAriables.h"
+
+namespace br {
+
+void GameStatics::RegisterAll() {
+    StaticRegistry::Register("Menu.isSinglePlayer", &Menu::isSinglePlayer);
+    StaticRegistry::Register("LevelSelectionPage.CurrentLevel", &LevelSelectionPage::CurrentLevel);
+    StaticRegistry::Register("UpgradePage.CurrentBusNo", &UpgradePage::CurrentBusNo);
+    StaticRegistry::Register("SelectMultiLevel.BetAmount", &SelectMultiLevel::BetAmount);
+    StaticRegistry::Register("SelectProfile.SelectPicNum", &SelectProfile::SelectPicNum);
+    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom", &LevelCompletePage::IsFromLevelCom);
+    StaticRegistry::Register("StaticVAriables.sv_bsound", &StaticVAriables::sv_bsound);
+}
+
+}  // namespace br

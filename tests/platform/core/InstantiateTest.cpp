@@ -1,0 +1,94 @@
+#include "EngineFixture.h"
+
+using br::GameObject;
+
+namespace {
+
+struct TemplateTree {
+    GameObject* root;
+    GameObject* child;
+    Recorder* rootRecorder;
+    Recorder* childRecorder;
+};
+
+// An inactive template: root -> child, whose recorders point at each other and at an
+// object outside the tree.
+TemplateTree MakeTemplate(GameObject* outside) {
+    GameObject* root = GameObject::Create("Bus");
+    root->SetActive(false);
+    GameObject* child = GameObject::Create("Wheel", root->transform());
+    child->SetTag("Wheels");
+    child->SetLayer(14);
+    child->transform()->SetLocalPosition({1.0f, 0.0f, 2.0f});
+    Recorder* rootRecorder = root->AddComponent<Recorder>();
+    Recorder* childRecorder = child->AddComponent<Recorder>();
+    rootRecorder->label = "root";
+    childRecorder->label = "child";
+    rootRecorder->target = child;
+    rootRecorder->peer = childRecorder;
+    rootRecorder->targets = {child, outside, root};
+    childRecorder->target = outside;
+    childRecorder->peer = rootRecorder;
+    return {root, child, rootRecorder, childRecorder};
+}
+
+}  // namespace
+
+using InstantiateTest = EngineFixture;
+
+TEST_F(InstantiateTest, ReferencesInsideTheTreePointAtTheCopy) {
+    GameObject* outside = GameObject::Create("Road");
+    const TemplateTree tree = MakeTemplate(outside);
+
+    GameObject* copy = br::Instantiate(*tree.root);
+    ASSERT_NE(copy, tree.root);
+    GameObject* copyChild = copy->transform()->Find("Wheel")->gameObject();
+    Recorder* copyRoot = copy->GetComponent<Recorder>();
+    Recorder* copyChildRecorder = copyChild->GetComponent<Recorder>();
+
+    EXPECT_EQ(copyRoot->target.Get(), copyChild);
+    EXPECT_EQ(copyRoot->peer.Get(), copyChildRecorder);
+    EXPECT_EQ(copyChildRecorder->peer.Get(), copyRoot);
+    EXPECT_EQ(copyChildRecorder->target.Get(), outside) << "outside references stay";
+    ASSERT_EQ(copyRoot->targets.size(), 3u);
+    EXPECT_EQ(copyRoot->targets[0].Get(), copyChild);
+    EXPECT_EQ(copyRoot->targets[1].Get(), outside);
+    EXPECT_EQ(copyRoot->targets[2].Get(), copy);
+    EXPECT_EQ(copyChild->tag(), "Wheels");
+    EXPECT_EQ(copyChild->layer(), 14);
+    EXPECT_EQ(copyChild->transform()->localPosition(), br::Vector3(1.0f, 0.0f, 2.0f));
+    // The template itself is untouched.
+    EXPECT_EQ(tree.rootRecorder->target.Get(), tree.child);
+}
+
+TEST_F(InstantiateTest, CopyOfAnInactiveTemplateWakesOnlyWhenActivated) {
+    GameObject* outside = GameObject::Create("Road");
+    const TemplateTree tree = MakeTemplate(outside);
+    GameObject* copy = br::Instantiate(*tree.root);
+    runner.Step();
+    EXPECT_TRUE(Recorder::journal.empty());
+    EXPECT_FALSE(copy->activeSelf());
+    copy->SetActive(true);
+    EXPECT_EQ(JournalOf("Awake"), (std::vector<std::string>{"root.Awake", "child.Awake"}));
+}
+
+TEST_F(InstantiateTest, ValueWrittenIntoTheTemplateShowsInLaterCopies) {
+    GameObject* outside = GameObject::Create("Road");
+    const TemplateTree tree = MakeTemplate(outside);
+    GameObject* before = br::Instantiate(*tree.root);
+    tree.rootRecorder->label = "changed";
+    GameObject* after = br::Instantiate(*tree.root);
+    EXPECT_EQ(before->GetComponent<Recorder>()->label, "root");
+    EXPECT_EQ(after->GetComponent<Recorder>()->label, "changed");
+}
+
+TEST_F(InstantiateTest, ActiveCopyIsAwakeWithItsFieldsAndPoseInPlace) {
+    GameObject* original = GameObject::Create("Car");
+    original->AddComponent<Recorder>()->label = "car";
+    Recorder::journal.clear();
+    GameObject* copy = br::Instantiate(*original, br::Vector3(5.0f, 0.0f, 0.0f),
+                                       br::math::FromEuler({0.0f, 90.0f, 0.0f}));
+    EXPECT_EQ(Recorder::journal, (std::vector<std::string>{"car.Awake", "car.OnEnable"}));
+    EXPECT_EQ(copy->transform()->position(), br::Vector3(5.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(copy->transform()->eulerAngles().y, 90.0f, 1e-3f);
+}
