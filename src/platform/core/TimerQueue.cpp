@@ -14,8 +14,10 @@ constexpr double Slack = 1e-9;
 
 void TimerQueue::Schedule(Component& owner, std::string_view operation, double now, double delay,
                           double rate) {
-    if (!owner.Operations().Find(operation)) {
-        Log::Errorf("Invoke: {} has no operation named \"{}\"", owner.ClassName(), operation);
+    const OperationTable::Operation* op = owner.Operations().Find(operation);
+    if (!op || op->arity != 0) {
+        Log::Errorf("Invoke: {} has no parameterless operation named \"{}\"", owner.ClassName(),
+                    operation);
         return;
     }
     const std::uint64_t id = nextId_++;
@@ -76,7 +78,7 @@ void TimerQueue::RunDue(double now) {
             Erase(entry.id);
             continue;
         }
-        const OperationTable::Call* call = owner->Operations().Find(it->second.operation);
+        const OperationTable::Operation* op = owner->Operations().Find(it->second.operation);
         if (it->second.rate > 0.0) {
             ++it->second.fired;
             queue_.push(QueueEntry{it->second.Due(), nextSequence_++, entry.id});
@@ -84,7 +86,7 @@ void TimerQueue::RunDue(double now) {
             Erase(entry.id);
         }
         // The call may cancel or schedule timers, so nothing of `it` is used after it.
-        if (call) (*call)(*owner);
+        if (op) op->invoke(*owner, {});
     }
 }
 
