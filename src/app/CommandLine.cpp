@@ -1,20 +1,71 @@
 #include "app/CommandLine.h"
 
 #include <iostream>
+#include <map>
+#include <regex>
 
 #include <CLI/CLI.hpp>
 
 namespace br {
+namespace {
+
+// "1280x720" -> width and height; CLI11 reports the flag when this throws.
+std::string ParseSize(const std::string& text, LaunchOptions& options) {
+    static const std::regex pattern("([0-9]{2,5})x([0-9]{2,5})");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return "expected WIDTHxHEIGHT, e.g. 1280x720";
+    const int width = std::stoi(match[1]);
+    const int height = std::stoi(match[2]);
+    if (width < 320 || height < 240 || width > 16384 || height > 16384) {
+        return "the size must be from 320x240 to 16384x16384";
+    }
+    options.width = width;
+    options.height = height;
+    return {};
+}
+
+}  // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exitCode) {
     LaunchOptions options;
+    std::string size;
     CLI::App app{"Bus Race: drive a bus through traffic to the finish line", "busrace"};
     app.set_version_flag("--version", std::string("busrace ") + BUSRACE_VERSION);
-    app.add_flag("--headless", options.headless, "Run without a window at a fixed time step");
+    app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step");
+    app.add_flag("--drive", options.drive,
+                 "Automation driver: JSON Lines on standard input (implies --headless)");
     app.add_option("--data-dir", options.dataDir, "Folder for saved progress");
-    app.add_option("--seed", options.seed, "Seed for the random numbers");
-    app.add_option("--frames", options.frames, "Frames to run headless")
-        ->check(CLI::Range(1, 100000000));
+    app.add_option("--seed", options.seed, "Seed for the random numbers")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--offline", options.offline, "Never touch the network");
+    app.add_option("--config-url", options.configUrl, "Base address of the configuration server")
+        ->check([](const std::string& url) -> std::string {
+            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
+            return "must start with http:// or https://";
+        });
+    bool wantFullscreen = false;
+    bool wantWindowed = false;
+    auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");
+    auto* windowed = app.add_flag("--windowed", wantWindowed, "In a window");
+    fullscreen->excludes(windowed);
+    app.add_option("--size", size, "Window size, WIDTHxHEIGHT")->check([&](const std::string& s) {
+        return ParseSize(s, options);
+    });
+    app.add_option("--level", options.level, "Start this level (1 to 15)")
+        ->check(CLI::Range(1, LevelCount));
+    app.add_option("--bus", options.bus, "Drive this bus (0 to 6)")->check(CLI::Range(0, BusCount - 1));
+    const std::map<std::string, LaunchOptions::Mode> modes{{"single", LaunchOptions::Mode::Single},
+                                                           {"race", LaunchOptions::Mode::Race}};
+    app.add_option("--mode", options.mode, "single or race")
+        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
+    app.add_flag("--autoplay", options.autoplay, "The bus drives itself along the track");
+    auto* screenshot = app.add_option("--screenshot", options.screenshot,
+                                      "Write a PNG of the window and quit");
+    app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot")
+        ->check(CLI::Range(0.0f, 3600.0f))
+        ->needs(screenshot);
+    app.add_option("--max-seconds", options.maxSeconds, "Headless play stops after this game time")
+        ->check(CLI::Range(1.0f, 86400.0f));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -28,6 +79,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
         exitCode = 2;
         return std::nullopt;
     }
+    if (wantFullscreen) options.fullscreen = true;
+    if (wantWindowed) options.fullscreen = false;
+    if (options.drive) options.headless = true;
     exitCode = 0;
     return options;
 }

@@ -8,16 +8,37 @@ namespace br {
 
 // What the player or a tool asked for on the command line.
 struct LaunchOptions {
+    enum class Mode { Single, Race };
+
     bool headless = false;
+    bool drive = false;
+    bool offline = false;
+    bool autoplay = false;
+    std::optional<bool> fullscreen;  // unset: the saved choice
+    int width = 1280;
+    int height = 720;
     std::string dataDir;
+    std::string configUrl;
     std::optional<std::uint64_t> seed;
-    int frames = 600;
+    // A level, bus or mode on the command line jumps straight into a race.
+    std::optional<int> level;
+    std::optional<int> bus;
+    std::optional<Mode> mode;
+    std::string screenshot;
+    float screenshotAfter = 3.0f;
+    // Headless play without the driver stops after this much game time at the latest.
+    float maxSeconds = 600.0f;
+
+    bool JumpsIntoRace() const { return level || bus || mode || autoplay; }
 };
 
 // Parses the command line. On --help or --version it prints and sets `exitCode` to 0; on a
 // wrong flag or value it prints one line naming the flag and sets `exitCode` to 2.
 class CommandLine {
 public:
+    static constexpr int LevelCount = 15;
+    static constexpr int BusCount = 7;
+
     static std::optional<LaunchOptions> Parse(int argc, char** argv, int& exitCode);
 };
 

@@ -1,12 +1,18 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <iostream>
 
+#include "app/AutomationDriver.h"
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "menu/UpgradePage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsCommitSystem.h"
 #include "platform/prefs/PrefsStore.h"
@@ -28,23 +34,39 @@ bool GameApp::OpenSavedData() {
     return true;
 }
 
+void GameApp::EnterFirstScene() {
+    if (!options_.JumpsIntoRace()) {
+        Engine::Get().LoadSceneNow(SceneNames::Startup);
+        return;
+    }
+    Menu::isSinglePlayer = options_.mode.value_or(LaunchOptions::Mode::Single) ==
+                           LaunchOptions::Mode::Single;
+    if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
+    if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
+    Engine::Get().LoadSceneNow(SceneNames::Race);
+}
+
 int GameApp::Run() {
-    const std::uint64_t seed =
-        options_.seed.value_or(static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::uint64_t seed = options_.seed.value_or(static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
+    OfflineMode::Set(options_.offline);
     if (!OpenSavedData()) return 1;
 
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
     PrefsCommitSystem prefsCommit;
     Engine::Get().AddSystem(&prefsCommit);
-    Engine::Get().LoadSceneNow(SceneNames::Startup);
 
-    const int code = options_.headless ? RunHeadless() : [] {
+    int code = 1;
+    if (options_.drive) {
+        code = RunDriver();
+    } else if (options_.headless) {
+        EnterFirstScene();
+        code = RunHeadless();
+    } else {
         Log::Error("the window front-end is not built yet; run with --headless");
-        return 1;
-    }();
+    }
 
     Engine::Get().Reset();
     Engine::Get().RemoveSystem(&prefsCommit);
@@ -52,10 +74,18 @@ int GameApp::Run() {
     return code;
 }
 
+int GameApp::RunDriver() {
+    HeadlessRunner runner;
+    AutomationDriver driver(runner);
+    EnterFirstScene();
+    return driver.Run(std::cin, std::cout);
+}
+
 int GameApp::RunHeadless() {
     HeadlessRunner runner;
-    runner.Step(options_.frames);
-    Log::Infof("ran {} frames headless; scene \"{}\"", options_.frames,
+    const int frames = static_cast<int>(options_.maxSeconds / runner.frameDelta());
+    runner.Step(frames);
+    Log::Infof("ran {} frames headless; scene \"{}\"", frames,
                SceneManager::GetActiveScene().name());
     return 0;
 }

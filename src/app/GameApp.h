@@ -4,7 +4,8 @@
 
 namespace br {
 
-// Sets the game up (saved data, random seed, scenes) and runs it.
+// Sets the game up (saved data, random seed, network switches, scenes) and runs it in the
+// mode the command line asks for.
 class GameApp {
 public:
     explicit GameApp(LaunchOptions options) : options_(std::move(options)) {}
@@ -13,6 +14,8 @@ public:
 
 private:
     bool OpenSavedData();
+    void EnterFirstScene();
+    int RunDriver();
     int RunHeadless();
 
     LaunchOptions options_;

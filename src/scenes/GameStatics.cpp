@@ -7,6 +7,7 @@
 #include "menu/UpgradePage.h"
 #include "platform/core/StaticRegistry.h"
 #include "race/LevelCompletePage.h"
+#include "state/LoadingPage.h"
 #include "state/StaticVAriables.h"
 
 namespace br {
@@ -19,6 +20,7 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("SelectProfile.SelectPicNum", &SelectProfile::SelectPicNum);
     StaticRegistry::Register("LevelCompletePage.IsFromLevelCom", &LevelCompletePage::IsFromLevelCom);
     StaticRegistry::Register("StaticVAriables.sv_bsound", &StaticVAriables::sv_bsound);
+    StaticRegistry::RegisterComputed("LoadingPage.Obj", [] { return static_cast<bool>(LoadingPage::Obj); });
 }
 
 }  // namespace br

@@ -63,6 +63,7 @@ void Engine::Reset() {
     pendingScene_ = -1;
     buildDepth_ = 0;
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
+    for (EngineSystem* system : systems_) system->OnEngineReset();
 }
 
 void Engine::AddSystem(EngineSystem* system) {

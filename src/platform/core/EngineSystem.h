@@ -18,6 +18,8 @@ public:
     virtual void OnFrameEnd() {}
     // When a scene is about to be replaced (its objects are still alive).
     virtual void OnSceneUnloading() {}
+    // When the engine is reset (tests, restarts): drop everything tied to the old world.
+    virtual void OnEngineReset() {}
 };
 
 }  // namespace br

@@ -10,15 +10,27 @@ std::vector<StaticRegistry::Entry>& Entries() {
 
 }  // namespace
 
-void StaticRegistry::Register(std::string_view name, Pointer pointer) {
-    Value current = std::visit([](auto* p) -> Value { return *p; }, pointer);
-    for (Entry& entry : Entries()) {
-        if (entry.name == name) {
-            entry = Entry{std::string(name), pointer, std::move(current)};
+namespace {
+
+void Put(StaticRegistry::Entry entry) {
+    for (StaticRegistry::Entry& existing : Entries()) {
+        if (existing.name == entry.name) {
+            existing = std::move(entry);
             return;
         }
     }
-    Entries().push_back(Entry{std::string(name), pointer, std::move(current)});
+    Entries().push_back(std::move(entry));
+}
+
+}  // namespace
+
+void StaticRegistry::Register(std::string_view name, Pointer pointer) {
+    Value current = std::visit([](auto* p) -> Value { return *p; }, pointer);
+    Put(Entry{std::string(name), pointer, std::move(current), {}});
+}
+
+void StaticRegistry::RegisterComputed(std::string_view name, Getter getter) {
+    Put(Entry{std::string(name), static_cast<bool*>(nullptr), Value{}, std::move(getter)});
 }
 
 const StaticRegistry::Entry* StaticRegistry::Find(std::string_view name) {
@@ -31,10 +43,12 @@ const StaticRegistry::Entry* StaticRegistry::Find(std::string_view name) {
 const std::vector<StaticRegistry::Entry>& StaticRegistry::All() { return Entries(); }
 
 StaticRegistry::Value StaticRegistry::Read(const Entry& entry) {
+    if (entry.getter) return entry.getter();
     return std::visit([](auto* p) -> Value { return *p; }, entry.pointer);
 }
 
 void StaticRegistry::Write(const Entry& entry, const Value& value) {
+    if (entry.readOnly()) return;
     std::visit(
         [&value](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;

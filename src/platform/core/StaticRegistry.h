@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,15 +15,21 @@ class StaticRegistry {
 public:
     using Pointer = std::variant<bool*, int*, float*, std::string*>;
     using Value = std::variant<bool, int, float, std::string>;
+    using Getter = std::function<Value()>;
     struct Entry {
         std::string name;
         Pointer pointer;
         Value launchDefault;
+        // Set for computed, read-only entries such as "is this singleton set".
+        Getter getter;
+        bool readOnly() const { return static_cast<bool>(getter); }
     };
 
     // Registers a value under "Class.field"; its current value is taken as the launch default.
     // Registering the same name again replaces the entry.
     static void Register(std::string_view name, Pointer pointer);
+    // Registers a read-only value computed on every read.
+    static void RegisterComputed(std::string_view name, Getter getter);
     static const Entry* Find(std::string_view name);
     static const std::vector<Entry>& All();
     static Value Read(const Entry& entry);

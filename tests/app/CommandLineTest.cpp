@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+
+// A wrong or missing value is one line naming the flag, and exit code 2.
+TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
+    struct Case {
+        const char* flags;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"--level 0", "--level"},       {"--level abc", "--level"},     {"--level", "--level"},
+        {"--bus 7", "--bus"},           {"--mode sprint", "--mode"},    {"--size 800", "--size"},
+        {"--size 10x10", "--size"},     {"--after 2", "--after"},       {"--seed -4", "--seed"},
+        {"--config-url file:///etc", "--config-url"}, {"--no-such-flag", "--no-such-flag"},
+        {"--fullscreen --windowed", "--fullscreen"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(RunBusrace(c.flags, &err), 2) << c.flags;
+        EXPECT_NE(err.find(c.named), std::string::npos) << c.flags << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.flags << ": " << err;
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionExitWithZero) {
+    EXPECT_EQ(RunBusrace("--help"), 0);
+    EXPECT_EQ(RunBusrace("--version"), 0);
+}

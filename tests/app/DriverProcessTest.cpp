@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+
+using nlohmann::json;
+
+TEST(DriverProcessTest, BadLinesAreAnsweredWithErrorsAndTheDriverGoesOn) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            "this is not json",
+            R"({"cmd":"fly"})",
+            R"([1,2,3])",
+            R"({"cmd":"find","target":{"name":"NoSuchObject"}})",
+            R"({"cmd":"get","target":{"name":"NoSuchObject"},"component":"X","field":"y"})",
+            R"({"cmd":"step","frames":-3})",
+            R"({"cmd":"static","name":"Menu.isSinglePlayer"})",
+            R"({"cmd":"quit"})",
+            R"({"cmd":"scene"})",
+        },
+        "--data-dir " + data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.replies.size(), 8u) << "nothing is answered after quit";
+    for (int i : {0, 1, 2, 4, 5}) {
+        EXPECT_EQ(run.replies[i]["ok"], false) << run.replies[i];
+        EXPECT_TRUE(run.replies[i]["error"].is_string());
+    }
+    EXPECT_EQ(run.replies[3], (json{{"ok", true}, {"found", false}}));
+    EXPECT_EQ(run.replies[6]["value"], true);
+    EXPECT_EQ(run.replies[7]["ok"], true);
+}
+
+TEST(DriverProcessTest, TimeMovesOnlyOnStepAndStandsAtTimeScaleZero) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"scene"})",
+            R"({"cmd":"step","frames":30})",
+            R"({"cmd":"step","seconds":0.5})",
+            R"({"cmd":"scene"})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 4u) << run.stderrText;
+    const int start = run.replies[0]["frame"];
+    EXPECT_EQ(run.replies[1]["frame"], start + 30);
+    EXPECT_EQ(run.replies[2]["frame"], start + 60);
+    EXPECT_NEAR(run.replies[3]["time"].get<double>() - run.replies[0]["time"].get<double>(), 1.0,
+                1e-3);
+}
+
+TEST(DriverProcessTest, SavedValuesAreReadBackByTheNextProcess) {
+    TempFolder data;
+    const std::string flags = "--data-dir " + data.path();
+    RunDriver({R"({"cmd":"prefs","op":"set","key":"STORECOINS","type":"int","value":1234})",
+               R"({"cmd":"prefs","op":"set","key":"PlayerName","type":"string","value":"Ann"})"},
+              flags);
+    const DriverRun second = RunDriver(
+        {R"({"cmd":"prefs","op":"get","key":"STORECOINS","type":"int"})",
+         R"({"cmd":"prefs","op":"get","key":"PlayerName","type":"string"})",
+         R"({"cmd":"prefs","op":"has","key":"Nothing"})"},
+        flags);
+    ASSERT_EQ(second.replies.size(), 3u) << second.stderrText;
+    EXPECT_EQ(second.replies[0]["value"], 1234);
+    EXPECT_EQ(second.replies[1]["value"], "Ann");
+    EXPECT_EQ(second.replies[2]["has"], false);
+}
+
+TEST(DriverProcessTest, StaticsAndEventsAreReported) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":4})",
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":"four"})",
+            R"({"cmd":"static","name":"Nobody.nothing"})",
+            R"({"cmd":"load","scene":"Menu"})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"events"})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
+    EXPECT_EQ(run.replies[0]["value"], 4);
+    EXPECT_EQ(run.replies[1]["ok"], false);
+    EXPECT_EQ(run.replies[2]["ok"], false);
+    EXPECT_EQ(run.replies[3]["name"], "Menu");
+    EXPECT_EQ(run.replies[3]["index"], 1);
+    const json& events = run.replies[4];
+    EXPECT_NE(std::find(events["scenes"].begin(), events["scenes"].end(), "Menu"),
+              events["scenes"].end());
+    for (const char* kind : {"log", "analytics", "ads", "toasts", "links", "scenes"}) {
+        EXPECT_TRUE(events[kind].is_array()) << kind;
+    }
+    EXPECT_TRUE(run.replies[5]["scenes"].empty()) << "events are reported once";
+}
