@@ -1,0 +1,59 @@
+#include "platform/ui/Button.h"
+
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace br {
+
+Button::Button(const Button& other)
+    : Selectable(other),
+      onClickTargets_(other.onClickTargets_),
+      onClickOperations_(other.onClickOperations_) {
+    SetUpdatable(false);
+}
+
+void Button::AddCall(Component* target, std::string operation) {
+    onClickTargets_.emplace_back(target);
+    onClickOperations_.push_back(std::move(operation));
+}
+
+void Button::AddListener(std::function<void()> handler) {
+    if (handler) listeners_.push_back(std::move(handler));
+}
+
+bool Button::Press() {
+    if (!IsInteractable()) return false;
+    // Handlers may rewire, deactivate or destroy this button; run what was wired at the press.
+    const std::vector<Ref<Component>> targets = onClickTargets_;
+    const std::vector<std::string> operations = onClickOperations_;
+    const std::vector<std::function<void()>> listeners = listeners_;
+    for (std::size_t i = 0; i < targets.size() && i < operations.size(); ++i) {
+        Component* target = targets[i].Get();
+        if (!target) continue;
+        const OperationTable::Operation* op = target->Operations().Find(operations[i]);
+        if (!op || op->arity != 0) {
+            Log::Errorf("Button \"{}\": {} has no operation \"{}\"",
+                        gameObject() ? gameObject()->name() : std::string(), target->ClassName(),
+                        operations[i]);
+            continue;
+        }
+        op->invoke(*target, {});
+    }
+    for (const auto& listener : listeners) listener();
+    return true;
+}
+
+void Button::Reflect(FieldVisitor& visitor) {
+    visitor.Visit("interactable", interactable);
+    visitor.Visit("onClickTargets", onClickTargets_);
+    visitor.Visit("onClickOperations", onClickOperations_);
+}
+
+const OperationTable& Button::Operations() const {
+    static const OperationTable table = OperationTable::Of<Button>().Add("Press", &Button::Press);
+    return table;
+}
+
+}  // namespace br

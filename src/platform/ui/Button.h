@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Selectable.h"
+
+namespace br {
+
+// A pressable element. Its click handlers are of two kinds: calls of a named operation on a
+// component (set up by scene builders; copies of templates call the copied component) and
+// plain functions added at run time (not carried into copies, since they hold the original's
+// pointers). Calls run first, then functions, each in the order added.
+class Button final : public Selectable {
+    BR_COMPONENT(Button)
+
+public:
+    Button() { SetUpdatable(false); }
+    Button(const Button& other);
+
+    void AddCall(Component* target, std::string operation);
+    void AddListener(std::function<void()> handler);
+    // Removes the run-time functions; the calls stay, as scene wiring.
+    void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t callCount() const { return onClickTargets_.size(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
+
+    // Clicks as a player would: ignored (false) when the button is inactive in the
+    // hierarchy, disabled or not interactable.
+    bool Press();
+    void OnPointerClick() override { Press(); }
+
+    void Reflect(FieldVisitor& visitor) override;
+    const OperationTable& Operations() const override;
+
+private:
+    std::vector<Ref<Component>> onClickTargets_;
+    std::vector<std::string> onClickOperations_;
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace br
