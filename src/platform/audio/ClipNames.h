@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace br::ClipNames {
+
+inline constexpr std::string_view EngineLoop = "EngineLoop";
+inline constexpr std::string_view Siren = "Siren";
+inline constexpr std::string_view MenuMusic = "MenuMusic";
+inline constexpr std::string_view LevelSelectionMusic = "LevelSelectionMusic";
+inline constexpr std::string_view RaceMusic = "RaceMusic";
+inline constexpr std::string_view WinJingle = "WinJingle";
+inline constexpr std::string_view FailJingle = "FailJingle";
+inline constexpr std::string_view ButtonClick = "ButtonClick";
+inline constexpr std::string_view OpponentShuffle = "OpponentShuffle";
+
+}  // namespace br::ClipNames
