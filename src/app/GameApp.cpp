@@ -4,9 +4,13 @@
 #include <iostream>
 
 #include "app/AutomationDriver.h"
+#include "app/DriverInputPump.h"
+#include "app/DriverUiCommands.h"
+#include "app/EngineServices.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
@@ -14,7 +18,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PrefsCommitSystem.h"
 #include "platform/prefs/PrefsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
@@ -55,33 +58,40 @@ int GameApp::Run() {
 
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
-    PrefsCommitSystem prefsCommit;
-    Engine::Get().AddSystem(&prefsCommit);
+    SoundBank::Load();
 
     int code = 1;
     if (options_.drive) {
         code = RunDriver();
     } else if (options_.headless) {
-        EnterFirstScene();
         code = RunHeadless();
     } else {
         Log::Error("the window front-end is not built yet; run with --headless");
     }
 
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&prefsCommit);
+    SoundBank::Unload();
     PrefsStore::Close();
     return code;
 }
 
 int GameApp::RunDriver() {
+    DriverInputPump input;
+    EngineServices services(&input.source());
+    Engine::Get().AddSystem(&input);
     HeadlessRunner runner;
     AutomationDriver driver(runner);
+    DriverUiCommands::Register(driver, input);
     EnterFirstScene();
-    return driver.Run(std::cin, std::cout);
+    const int code = driver.Run(std::cin, std::cout);
+    Engine::Get().Reset();
+    Engine::Get().RemoveSystem(&input);
+    return code;
 }
 
 int GameApp::RunHeadless() {
+    EngineServices services(nullptr);
+    EnterFirstScene();
     HeadlessRunner runner;
     const int frames = static_cast<int>(options_.maxSeconds / runner.frameDelta());
     runner.Step(frames);
