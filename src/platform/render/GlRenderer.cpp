@@ -1,0 +1,417 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Sky.h"
+#include "platform/render/Texture.h"
+
+namespace br {
+namespace {
+
+constexpr GLuint InstanceAttribute = 4;  // a mat4 takes locations 4 to 7
+// GPU copies unused for this many frames are freed.
+constexpr long long EvictAfterFrames = 600;
+
+struct GpuMesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t revision = 0;
+    long long lastUsed = 0;
+};
+
+struct GpuTexture {
+    GLuint name = 0;
+    std::uint64_t revision = 0;
+    long long lastUsed = 0;
+};
+
+GLuint Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        Log::Errorf("--- shader did not compile: {}", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        Log::Errorf("--- shader did not link: {}", log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+Vector3 Rgb(const Color& c) {
+    return Vector3(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+    GLuint meshProgram = 0;
+    GLuint skyProgram = 0;
+    GLuint skyVao = 0;
+    GLuint instanceBuffer = 0;
+    GLsizeiptr instanceCapacity = 0;
+    GLuint whiteTexture = 0;
+    float maxAnisotropy = 1.0f;
+    long long frame = 0;
+    int errors = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::unordered_map<std::uint64_t, GpuTexture> textures;
+    RenderQueue queue;
+    std::vector<Matrix4> instances;
+
+    struct {
+        GLint viewProjection, uvOffset, uvScale, mainTex, textured, color, emission, unlit,
+            lightDir, lightColor, ambient, cameraPos, fogColor, fogRange;
+    } mesh{};
+    struct {
+        GLint inverseViewProjection, top, horizon, ground, sunDir, sunColor;
+    } sky{};
+
+    GpuMesh& Upload(const Mesh& source);
+    GLuint Bind(const Texture* texture);
+    void Evict();
+    void DrawSky(const Camera& camera, const Matrix4& viewProjection, const Vector3& lightDir,
+                 const Vector3& sunColor);
+    void DrawQueue(const Matrix4& viewProjection, const Vector3& cameraPos, const Vector3& lightDir,
+                   const Vector3& lightColor, const Vector3& ambient, RenderStats& stats);
+};
+
+GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.meshProgram = Link(GlShaders::MeshVertex, GlShaders::MeshFragment);
+    s.skyProgram = Link(GlShaders::SkyVertex, GlShaders::SkyFragment);
+    if (s.meshProgram) {
+        const GLuint p = s.meshProgram;
+        s.mesh = {
+            glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uUvOffset"),
+            glGetUniformLocation(p, "uUvScale"),        glGetUniformLocation(p, "uMainTex"),
+            glGetUniformLocation(p, "uTextured"),       glGetUniformLocation(p, "uColor"),
+            glGetUniformLocation(p, "uEmission"),       glGetUniformLocation(p, "uUnlit"),
+            glGetUniformLocation(p, "uLightDir"),       glGetUniformLocation(p, "uLightColor"),
+            glGetUniformLocation(p, "uAmbient"),        glGetUniformLocation(p, "uCameraPos"),
+            glGetUniformLocation(p, "uFogColor"),       glGetUniformLocation(p, "uFogRange")};
+    }
+    if (s.skyProgram) {
+        const GLuint p = s.skyProgram;
+        s.sky = {glGetUniformLocation(p, "uInverseViewProjection"),
+                 glGetUniformLocation(p, "uTop"),
+                 glGetUniformLocation(p, "uHorizon"),
+                 glGetUniformLocation(p, "uGround"),
+                 glGetUniformLocation(p, "uSunDir"),
+                 glGetUniformLocation(p, "uSunColor")};
+    }
+    glGenVertexArrays(1, &s.skyVao);
+    glGenBuffers(1, &s.instanceBuffer);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &s.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Anisotropic filtering sharpens the road at grazing angles but is very slow in software;
+    // only hardware drivers get it.
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = rendererName && (std::strstr(rendererName, "llvmpipe") ||
+                                           std::strstr(rendererName, "softpipe"));
+    if (!software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
+        s.maxAnisotropy = glm::min(s.maxAnisotropy, 8.0f);
+    }
+    while (glGetError() != GL_NO_ERROR) ++s.errors;
+}
+
+GlRenderer::~GlRenderer() {
+    State& s = *state_;
+    for (auto& [id, m] : s.meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.name);
+    glDeleteTextures(1, &s.whiteTexture);
+    glDeleteBuffers(1, &s.instanceBuffer);
+    glDeleteVertexArrays(1, &s.skyVao);
+    if (s.meshProgram) glDeleteProgram(s.meshProgram);
+    if (s.skyProgram) glDeleteProgram(s.skyProgram);
+}
+
+bool GlRenderer::ready() const {
+    return state_->meshProgram && state_->skyProgram;
+}
+
+int GlRenderer::TakeErrorCount() {
+    const int errors = state_->errors;
+    state_->errors = 0;
+    return errors;
+}
+
+GpuMesh& GlRenderer::State::Upload(const Mesh& source) {
+    GpuMesh& gpu = meshes[source.id()];
+    gpu.lastUsed = frame;
+    if (gpu.vao && gpu.revision == source.revision()) return gpu;
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertices);
+        glGenBuffers(1, &gpu.indices);
+    }
+    // Interleaved: position 3, normal 3, uv 2, colour 4.
+    const std::size_t count = source.vertexCount();
+    std::vector<float> data;
+    data.reserve(count * 12);
+    const bool hasColors = !source.colors().empty();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3& p = source.positions()[i];
+        const Vector3& n = source.normals()[i];
+        const Vector2& uv = source.uvs()[i];
+        const Color c = hasColors ? source.colors()[i] : Color{};
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    const GLint sizes[4] = {3, 3, 2, 4};
+    std::size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(sizes[a]);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(source.indices().size() * sizeof(std::uint32_t)),
+                 source.indices().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(InstanceAttribute + column);
+        glVertexAttribDivisor(InstanceAttribute + column, 1);
+    }
+    gpu.indexCount = static_cast<GLsizei>(source.indices().size());
+    gpu.revision = source.revision();
+    return gpu;
+}
+
+GLuint GlRenderer::State::Bind(const Texture* texture) {
+    if (!texture || texture->pixels().empty()) return whiteTexture;
+    GpuTexture& gpu = textures[texture->id()];
+    gpu.lastUsed = frame;
+    if (gpu.name && gpu.revision == texture->revision()) return gpu.name;
+    if (!gpu.name) glGenTextures(1, &gpu.name);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->pixels().data());
+    const GLint wrap = texture->repeat() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (texture->filter() == Texture::Filter::Linear) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // Bilinear within the nearest mip level: trilinear costs a software rasteriser dearly.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (maxAnisotropy > 1.0f) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
+        }
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    gpu.revision = texture->revision();
+    return gpu.name;
+}
+
+void GlRenderer::State::Evict() {
+    std::erase_if(meshes, [this](const auto& entry) {
+        const GpuMesh& m = entry.second;
+        if (frame - m.lastUsed < EvictAfterFrames) return false;
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+        return true;
+    });
+    std::erase_if(textures, [this](const auto& entry) {
+        if (frame - entry.second.lastUsed < EvictAfterFrames) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+}
+
+void GlRenderer::State::DrawSky(const Camera& camera, const Matrix4& viewProjection,
+                                const Vector3& lightDir, const Vector3& sunColor) {
+    (void)camera;
+    const SkyMaterial& sky = Sky::current();
+    // Depth stays on: the triangle lies on the far plane and fills only what is still clear.
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glUseProgram(skyProgram);
+    const Matrix4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(this->sky.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+    const Vector3 top = Rgb(sky.top), horizon = Rgb(sky.horizon), ground = Rgb(sky.ground);
+    glUniform3fv(this->sky.top, 1, &top.x);
+    glUniform3fv(this->sky.horizon, 1, &horizon.x);
+    glUniform3fv(this->sky.ground, 1, &ground.x);
+    const Vector3 toSun = glm::normalize(-lightDir);
+    glUniform3fv(this->sky.sunDir, 1, &toSun.x);
+    glUniform3fv(this->sky.sunColor, 1, &sunColor.x);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& cameraPos,
+                                  const Vector3& lightDir, const Vector3& lightColor,
+                                  const Vector3& ambient, RenderStats& stats) {
+    const auto& items = queue.items();
+    if (items.empty()) return;
+    instances.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) instances[i] = items[i].world;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(Matrix4));
+    if (bytes > instanceCapacity) instanceCapacity = bytes * 2;
+    // Fresh storage every frame, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+
+    const SkyMaterial& sky = Sky::current();
+    glUseProgram(meshProgram);
+    glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(mesh.lightDir, 1, &lightDir.x);
+    glUniform3fv(mesh.lightColor, 1, &lightColor.x);
+    glUniform3fv(mesh.ambient, 1, &ambient.x);
+    glUniform3fv(mesh.cameraPos, 1, &cameraPos.x);
+    const Vector3 fog = Rgb(sky.fogColor);
+    glUniform3fv(mesh.fogColor, 1, &fog.x);
+    glUniform2f(mesh.fogRange, sky.fogStart, sky.fogEnd);
+    glUniform1i(mesh.mainTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    const Material* bound = nullptr;
+    for (const RenderQueue::Batch& batch : queue.batches()) {
+        if (batch.material != bound) {
+            bound = batch.material;
+            const Material& m = *bound;
+            glUniform4f(mesh.color, m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(mesh.emission, m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
+            glUniform2f(mesh.uvOffset, m.mainTextureOffset.x, m.mainTextureOffset.y);
+            glUniform2f(mesh.uvScale, m.mainTextureScale.x, m.mainTextureScale.y);
+            glUniform1i(mesh.unlit, m.unlit ? 1 : 0);
+            const GLuint texture = Bind(m.mainTexture.get());
+            glUniform1i(mesh.textured, texture != whiteTexture ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
+        GpuMesh& gpu = Upload(*batch.mesh);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(Matrix4);
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttribPointer(InstanceAttribute + column, 4, GL_FLOAT, GL_FALSE,
+                                  sizeof(Matrix4),
+                                  reinterpret_cast<const void*>(base + column * sizeof(Vector4)));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                batch.count);
+        ++stats.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Render(const Camera* camera, int width, int height) {
+    State& s = *state_;
+    ++s.frame;
+    stats_ = RenderStats{};
+    glViewport(0, 0, width, height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // The engine's space is left-handed and the view flips z into GL's, which turns every
+    // front face clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    if (!camera || !ready()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        const float aspect = height > 0 ? static_cast<float>(width) / height : 1.0f;
+        const Matrix4 viewProjection = camera->ViewProjectionMatrix(aspect);
+        s.queue.Build(Frustum(viewProjection), camera->transform()->position());
+        stats_ = s.queue.stats();
+        stats_.drawCalls = 0;
+
+        const SkyMaterial& sky = Sky::current();
+        const Light* light = Light::main();
+        const Vector3 lightDir =
+            light ? light->direction() : glm::normalize(Vector3(-0.4f, -0.8f, 0.45f));
+        const Color lightColor = light ? light->color : Color{};
+        const float intensity = light ? light->intensity : 1.0f;
+        const Color ambient = light ? light->ambientColor : Color{0.42f, 0.45f, 0.5f, 1.0f};
+        const Vector3 sun = Rgb(lightColor) * Rgb(sky.sunTint) * intensity;
+        const Vector3 fill = Rgb(ambient) * Rgb(sky.ambientTint);
+
+        const Color bg = camera->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        s.DrawQueue(viewProjection, camera->transform()->position(), lightDir, sun, fill, stats_);
+        if (camera->clearSky) {
+            s.DrawSky(*camera, viewProjection, lightDir, sun);
+            ++stats_.drawCalls;
+        }
+    }
+    stats_.drawCalls += DrawOverlays(width, height);
+    if (s.frame % 120 == 0) s.Evict();
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (s.errors++ < 8) Log::Errorf("--- GL error 0x{:x}", static_cast<unsigned>(error));
+    }
+}
+
+}  // namespace br
