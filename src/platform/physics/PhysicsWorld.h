@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+
+namespace br {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+struct RaycastHit;
+
+// The physics of the active scene, as an engine system. Components register while they are
+// enabled; the Bullet world behind it is built lazily, stepped by the engine's fixed step and
+// torn down when the scene unloads (survivors are rebuilt into the next scene's world).
+class PhysicsWorld final : public EngineSystem {
+public:
+    // Creates the world on first use and adds it to the engine.
+    static PhysicsWorld& Get();
+    // The world if it exists, else null.
+    static PhysicsWorld* Existing();
+    // The registered body a collider moves with, or null.
+    static Rigidbody* OwnerOf(const Collider& collider);
+    static Rigidbody* OwnerOf(const WheelCollider& wheel);
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Register(WheelCollider& wheel);
+    void Unregister(WheelCollider& wheel);
+    bool IsRegistered(const Collider& collider) const;
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 RaycastHit* hit, std::uint32_t layerMask);
+    // The layer table changed: contacts are filtered anew.
+    void OnLayerTableChanged();
+    void SetGravity(const Vector3& gravity);
+
+    void OnFixedStep(float dt) override;
+    void OnSceneUnloading() override;
+
+    struct Impl;
+
+private:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace br

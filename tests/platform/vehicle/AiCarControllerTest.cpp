@@ -1,0 +1,85 @@
+#include <set>
+
+#include "VehicleFixture.h"
+#include "platform/vehicle/AiCarController.h"
+
+using namespace br;
+
+class AiCarControllerTest : public VehicleFixture {
+protected:
+    // Waypoints_TRACK: a rounded square loop, 160 m a side, centred on the origin.
+    void SquareLoop() {
+        GameObject* container = GameObject::Create("Waypoints_TRACK");
+        const float h = 80.0f;
+        const Vector3 points[] = {
+            {h, 0, -h + 20},  {h, 0, 0},  {h, 0, h - 20},   {h - 6, 0, h - 6},
+            {h - 20, 0, h},   {0, 0, h},  {-h + 20, 0, h},  {-h + 6, 0, h - 6},
+            {-h, 0, h - 20},  {-h, 0, 0}, {-h, 0, -h + 20}, {-h + 6, 0, -h + 6},
+            {-h + 20, 0, -h}, {0, 0, -h}, {h - 20, 0, -h},  {h - 6, 0, -h + 6}};
+        int i = 0;
+        for (const Vector3& p : points) {
+            GameObject* w = GameObject::Create("WP" + std::to_string(i++), container->transform());
+            w->transform()->SetPosition(p);
+        }
+    }
+};
+
+TEST_F(AiCarControllerTest, FollowsALoopAndPassesEveryWaypoint) {
+    Road(400.0f, 400.0f);
+    SquareLoop();
+    VehicleController* bus = Bus(Vector3(80.0f, 0.05f, -70.0f));
+    auto* ai = bus->gameObject()->AddComponent<AiCarController>();
+    ai->loop = true;
+    ai->maxSpeed = 70.0f;
+    std::set<int> visited;
+    float lowestUp = 1.0f;
+    float farthest = 0.0f;
+    for (int i = 0; i < 60 * 50; ++i) {
+        runner.Step(1);
+        visited.insert(ai->currentWaypoint());
+        lowestUp = std::min(lowestUp, bus->transform()->up().y);
+        const Vector3 p = bus->transform()->position();
+        farthest = std::max({farthest, std::fabs(p.x), std::fabs(p.z)});
+    }
+    EXPECT_EQ(static_cast<int>(visited.size()), ai->waypointCount());
+    // More than one lap in a minute, on the loop and upright all the way.
+    EXPECT_GT(ai->waypointsPassed(), ai->waypointCount());
+    EXPECT_LT(farthest, 95.0f);
+    EXPECT_GT(lowestUp, 0.9f);
+}
+
+TEST_F(AiCarControllerTest, HoldsItsMaximumSpeedAndStopsAtTheEnd) {
+    Road(40.0f, 1200.0f);
+    GameObject* container = GameObject::Create("Lane");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* w = GameObject::Create("WP" + std::to_string(i), container->transform());
+        w->transform()->SetPosition(Vector3(0.0f, 0.0f, -500.0f + 180.0f * static_cast<float>(i)));
+    }
+    VehicleController* bus = Bus(Vector3(0.0f, 0.05f, -550.0f));
+    auto* ai = bus->gameObject()->AddComponent<AiCarController>();
+    ai->waypointContainer = container;
+    ai->maxSpeed = 45.0f;
+    runner.StepSeconds(25.0f);
+    EXPECT_NEAR(bus->currentSpeed(), 45.0f, 4.0f);
+    runner.StepSeconds(60.0f);
+    EXPECT_TRUE(ai->finished());
+    EXPECT_NEAR(bus->currentSpeed(), 0.0f, 1.0f);
+    EXPECT_GT(bus->transform()->position().z, 390.0f);
+}
+
+TEST_F(AiCarControllerTest, SwitchedOffItReleasesTheBus) {
+    Road(400.0f, 400.0f);
+    SquareLoop();
+    VehicleController* bus = Bus(Vector3(80.0f, 0.05f, -70.0f));
+    auto* ai = bus->gameObject()->AddComponent<AiCarController>();
+    ai->loop = true;
+    ai->SetEnabled(false);
+    runner.StepSeconds(3.0f);
+    EXPECT_NEAR(bus->currentSpeed(), 0.0f, 0.5f);
+    ai->SetEnabled(true);
+    runner.StepSeconds(3.0f);
+    EXPECT_GT(bus->currentSpeed(), 10.0f);
+    EXPECT_GT(bus->driveInput().throttle, 0.0f);
+    ai->SetEnabled(false);
+    EXPECT_EQ(bus->driveInput().throttle, 0.0f);
+}
