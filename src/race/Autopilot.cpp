@@ -1,0 +1,72 @@
+#include "race/Autopilot.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/vehicle/AiCarController.h"
+#include "platform/vehicle/OnScreenControls.h"
+#include "platform/vehicle/VehicleController.h"
+#include "race/IngameManager.h"
+
+namespace br {
+namespace {
+
+GameObject* PlayerBus() {
+    IngameManager* level = IngameManager::Obj.Get();
+    return level ? level->_player.Get() : nullptr;
+}
+
+}  // namespace
+
+bool Autopilot::Engage(bool on) {
+    GameObject* bus = PlayerBus();
+    if (!bus) return false;
+    Autopilot* pilot = bus->GetComponent<Autopilot>();
+    if (!on) {
+        if (pilot) pilot->SetEnabled(false);
+        return true;
+    }
+    if (!bus->GetComponent<AiCarController>()) {
+        Engine::Get().BeginBuild();
+        bus->AddComponent<AiCarController>()->SetEnabled(false);
+        Engine::Get().EndBuild();
+    }
+    if (!pilot) {
+        bus->AddComponent<Autopilot>();
+    } else {
+        pilot->SetEnabled(true);
+    }
+    return true;
+}
+
+bool Autopilot::IsEngaged() {
+    GameObject* bus = PlayerBus();
+    const Autopilot* pilot = bus ? bus->GetComponent<Autopilot>() : nullptr;
+    return pilot && pilot->isActiveAndEnabled();
+}
+
+void Autopilot::Update() {
+    AiCarController* driver = GetComponent<AiCarController>();
+    if (!driver) return;
+    // The race releases its controls (the on-screen set) when the bus may go.
+    const IngameManager* level = IngameManager::Obj.Get();
+    const bool released = !level || !level->Controlls || level->Controlls->activeInHierarchy();
+    if (driver->enabled() != released) driver->SetEnabled(released);
+    if (!detachedControls_) {
+        if (OnScreenControls* controls = FindObjectOfType<OnScreenControls>(true)) {
+            if (controls->vehicle == GetComponent<VehicleController>()) {
+                controls->vehicle = nullptr;
+                detachedControls_ = controls;
+            }
+        }
+    }
+}
+
+void Autopilot::OnDisable() {
+    if (AiCarController* driver = GetComponent<AiCarController>()) driver->SetEnabled(false);
+    if (OnScreenControls* controls = detachedControls_.Get()) {
+        controls->vehicle = GetComponent<VehicleController>();
+    }
+    detachedControls_ = nullptr;
+}
+
+}  // namespace br

@@ -1,0 +1,125 @@
+#include "race/LevelCompletePage.h"
+
+#include <string>
+
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "menu/SelectMultiLevel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/ui/Text.h"
+#include "race/IngameManager.h"
+#include "race/RaceHooks.h"
+#include "race/RaceObjects.h"
+#include "race/UIManager.h"
+#include "state/PrefKeys.h"
+#include "state/SceneNames.h"
+#include "state/StoreManager.h"
+
+namespace br {
+namespace {
+
+void HideBuses() {
+    IngameManager* level = IngameManager::Obj.Get();
+    if (!level) return;
+    RaceObjects::Show(level->_player, false);
+    if (!level->_ai.empty()) RaceObjects::Show(level->_ai[0], false);
+}
+
+void ShowLoadingPage() {
+    if (UIManager::Obj) UIManager::Obj->ShowLoadingPage();
+}
+
+}  // namespace
+
+void LevelCompletePage::Reflect(FieldVisitor& v) {
+    v.Visit("LevelScore_Txt", LevelScore_Txt);
+    v.Visit("RaceReward_Txt", RaceReward_Txt);
+    v.Visit("CoinsEarn_Txt", CoinsEarn_Txt);
+    v.Visit("Loading", Loading);
+}
+
+const OperationTable& LevelCompletePage::Operations() const {
+    static const OperationTable table = OperationTable::Of<LevelCompletePage>({
+        {"Open", &LevelCompletePage::Open},
+        {"Close", &LevelCompletePage::Close},
+        {"Next", &LevelCompletePage::Next},
+        {"Retry", &LevelCompletePage::Retry},
+        {"Home", &LevelCompletePage::Home},
+        {"WatchVideo", &LevelCompletePage::WatchVideo},
+        {"ShareNow", &LevelCompletePage::ShareNow},
+    });
+    return table;
+}
+
+void LevelCompletePage::Awake() {
+    Obj = this;
+    RaceObjects::Show(Loading, false);
+}
+
+void LevelCompletePage::Start() {
+    IsFromLevelCom = false;
+}
+
+void LevelCompletePage::Open() {
+    gameObject()->SetActive(true);
+    HideBuses();
+
+    if (Menu::isSinglePlayer) {
+        PaySinglePlayer();
+    } else if (IsPlayerFirst) {
+        StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+    }
+
+    if (RaceHooks::LevelWin) RaceHooks::LevelWin();
+    RaceHooks::ReportPage(RaceHooks::LC, LevelSelectionPage::CurrentLevel,
+                          StoreManager::GET_COINS());
+}
+
+void LevelCompletePage::PaySinglePlayer() {
+    const int score = Random::Range(400, 1000);
+    if (LevelScore_Txt) LevelScore_Txt->text = std::to_string(score);
+    const int reward = Random::Range(500, 750);
+    if (RaceReward_Txt) RaceReward_Txt->text = std::to_string(reward);
+    const int coins = Random::Range(500, 1000);
+    if (CoinsEarn_Txt) CoinsEarn_Txt->text = std::to_string(coins);
+
+    PrefsStore::SetInt(PrefKeys::TotalScore,
+                       score + reward + PrefsStore::GetInt(PrefKeys::TotalScore, 0));
+    StoreManager::ADDCOINS(coins);
+
+    const int unlocked = PrefsStore::GetInt(StoreManager::LEVELS_UNLOCK, 0);
+    if (LevelSelectionPage::CurrentLevel >= unlocked) {
+        PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, unlocked + 1);
+    }
+}
+
+void LevelCompletePage::Close() {
+    gameObject()->SetActive(false);
+}
+
+void LevelCompletePage::Next() {
+    Close();
+    ShowLoadingPage();
+    IsFromLevelCom = true;
+    SceneManager::LoadScene(SceneNames::Menu);
+    RaceObjects::Show(Loading, true);
+}
+
+void LevelCompletePage::Retry() {
+    Close();
+    ShowLoadingPage();
+    SceneManager::LoadScene(SceneNames::Race);
+    RaceObjects::Show(Loading, true);
+}
+
+void LevelCompletePage::Home() {
+    Close();
+    ShowLoadingPage();
+    SceneManager::LoadScene(SceneNames::Menu);
+    RaceObjects::Show(Loading, true);
+}
+
+}  // namespace br

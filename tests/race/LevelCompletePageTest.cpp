@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RaceFixture.h"
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "menu/SelectMultiLevel.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/ui/Text.h"
+#include "race/LevelCompletePage.h"
+#include "race/RaceHooks.h"
+#include "race/UIManager.h"
+#include "state/LoadingPage.h"
+#include "state/StoreManager.h"
+
+using namespace br;
+
+namespace {
+
+struct UnlockCase {
+    int level;
+    int unlockedBefore;
+    int unlockedAfter;
+};
+
+class LevelCompleteUnlockTest : public RaceFixture,
+                                public ::testing::WithParamInterface<UnlockCase> {};
+
+}  // namespace
+
+TEST_P(LevelCompleteUnlockTest, UnlocksOnlyWhenTheHighestLevelIsCompleted) {
+    PrefsStore::SetInt("LEVELSUNLOCK", GetParam().unlockedBefore);
+    LevelSelectionPage::CurrentLevel = GetParam().level;
+    BuildRace();
+    Step();
+    ui->ShowLevelComplete();
+    EXPECT_EQ(PrefsStore::GetInt("LEVELSUNLOCK"), GetParam().unlockedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleteUnlockTest,
+                         ::testing::Values(UnlockCase{3, 3, 4}, UnlockCase{2, 4, 4},
+                                           UnlockCase{15, 15, 16}, UnlockCase{1, 1, 2},
+                                           UnlockCase{5, 3, 4}));
+
+using LevelCompletePageTest = RaceFixture;
+
+TEST_F(LevelCompletePageTest, PaysCoinsAndAddsToTheTotalScore) {
+    StoreManager::SET_COINS(100);
+    PrefsStore::SetInt("TotalScore", 50);
+    LevelSelectionPage::CurrentLevel = 2;
+    BuildRace();
+    Step();
+    ui->ShowLevelComplete();
+
+    const int score = std::stoi(scoreText->text);
+    const int reward = std::stoi(rewardText->text);
+    const int coins = std::stoi(coinsText->text);
+    EXPECT_GE(score, 400);
+    EXPECT_LE(score, 999);
+    EXPECT_GE(reward, 500);
+    EXPECT_LE(reward, 749);
+    EXPECT_GE(coins, 500);
+    EXPECT_LE(coins, 999);
+    EXPECT_EQ(StoreManager::GET_COINS(), 100 + coins);
+    EXPECT_EQ(PrefsStore::GetInt("TotalScore"), 50 + score + reward);
+    EXPECT_FALSE(Bus()->activeSelf());
+    EXPECT_EQ(winJingles, 1);
+    EXPECT_EQ(reports.back(), (PageReport{RaceHooks::LC, 2, 100 + coins}));
+}
+
+TEST_F(LevelCompletePageTest, PaymentsStayInRangeOverManyDraws) {
+    BuildRace();
+    Step();
+    int low = 1000;
+    int high = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int before = StoreManager::GET_COINS();
+        complete->Open();
+        const int paid = StoreManager::GET_COINS() - before;
+        low = std::min(low, paid);
+        high = std::max(high, paid);
+    }
+    EXPECT_GE(low, 500);
+    EXPECT_LE(high, 999);
+    EXPECT_LT(low, 520);
+    EXPECT_GT(high, 980);
+}
+
+TEST_F(LevelCompletePageTest, RaceWinnerGetsTwiceTheStake) {
+    Menu::isSinglePlayer = false;
+    SelectMultiLevel::BetAmount = 500;
+    StoreManager::SET_COINS(0);
+    BuildRace();
+    Step();
+    LevelCompletePage::IsPlayerFirst = true;
+    ui->ShowLevelComplete();
+    EXPECT_EQ(StoreManager::GET_COINS(), 1000);
+    EXPECT_EQ(scoreText->text, "");
+    EXPECT_FALSE(Opponent()->activeSelf());
+    EXPECT_EQ(reports.back(), (PageReport{RaceHooks::LC, LevelSelectionPage::CurrentLevel, 1000}));
+}
+
+TEST_F(LevelCompletePageTest, RaceLoserGetsNothing) {
+    Menu::isSinglePlayer = false;
+    StoreManager::SET_COINS(0);
+    PrefsStore::SetInt("LEVELSUNLOCK", 1);
+    BuildRace();
+    Step();
+    LevelCompletePage::IsAiFirst = true;
+    ui->ShowLevelComplete();
+    EXPECT_TRUE(complete->gameObject()->activeSelf());
+    EXPECT_EQ(StoreManager::GET_COINS(), 0);
+    EXPECT_EQ(PrefsStore::GetInt("LEVELSUNLOCK"), 1);
+}
+
+TEST_F(LevelCompletePageTest, NextOpensTheMenuOnLevelSelection) {
+    BuildRace();
+    Step();
+    ui->ShowLevelComplete();
+    complete->Next();
+    EXPECT_TRUE(LevelCompletePage::IsFromLevelCom);
+    EXPECT_FALSE(complete->gameObject()->activeSelf());
+    EXPECT_TRUE(loading->gameObject()->activeSelf());
+    Step();
+    EXPECT_EQ(ActiveScene(), "Menu");
+}
+
+TEST_F(LevelCompletePageTest, HomeAndRetryLeaveTheMenuFlagClear) {
+    BuildRace();
+    Step();
+    ui->ShowLevelComplete();
+    Step();
+    complete->Retry();
+    Step();
+    EXPECT_EQ(ActiveScene(), "Theme_1");
+    EXPECT_EQ(raceLoads, 1);
+    EXPECT_FALSE(LevelCompletePage::IsFromLevelCom);
+    Step();
+    ui->ShowLevelComplete();
+    complete->Home();
+    Step();
+    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_FALSE(LevelCompletePage::IsFromLevelCom);
+}

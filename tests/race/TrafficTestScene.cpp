@@ -1,0 +1,186 @@
+#include "TrafficTestScene.h"
+
+#include <utility>
+
+#include <glm/geometric.hpp>
+
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "race/IngameManager.h"
+#include "race/MovingAICar.h"
+#include "race/UIManager.h"
+
+using namespace br;
+
+void TrafficScene::SetUp() {
+    Engine::Get().Reset();
+    carTemplate = nullptr;
+    Time::SetTimeScale(1.0f);
+    Random::InitState(7);
+    Input::ResetState();
+    Physics::ResetLayerCollisions();
+    // Level 0 has no time limit, so the level timer never opens a page during a test.
+    Menu::isSinglePlayer = true;
+    LevelSelectionPage::CurrentLevel = 0;
+    IngameManager::StartTrafficIndex = 0;
+
+    Engine::Get().BeginBuild();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->SetLayer(Layers::Road);
+    auto* floor = ground->AddComponent<BoxCollider>();
+    floor->size = Vector3(400.0f, 1.0f, 3000.0f);
+    floor->center = Vector3(0.0f, -0.5f, 1000.0f);
+
+    manager = GameObject::Create("IngameManager");
+    manager->AddComponent<IngameManager>();
+    manager->AddComponent<UIManager>();
+
+    bus = GameObject::Create("Bus");
+    bus->SetTag("Player");
+    auto* busBox = bus->AddComponent<BoxCollider>();
+    busBox->size = Vector3(2.5f, 3.0f, 10.0f);
+    busBox->center = Vector3(0.0f, 1.5f, 0.0f);
+    auto* busBody = bus->AddComponent<Rigidbody>();
+    busBody->isKinematic = true;
+    // Far away unless a test brings it near.
+    bus->transform()->SetPosition(Vector3(150.0f, 0.0f, -2000.0f));
+    Engine::Get().EndBuild();
+}
+
+void TrafficScene::TearDown() {
+    Time::SetTimeScale(1.0f);
+    Engine::Get().Reset();
+}
+
+void TrafficScene::BuildRoute(const std::vector<float>& zs) {
+    Engine::Get().BeginBuild();
+    route = GameObject::Create("AI_START_WAYPOINT");
+    for (std::size_t i = 0; i < zs.size(); ++i) {
+        GameObject* point = GameObject::Create("START_" + std::to_string(i), route->transform());
+        point->SetTag("Waypoint");
+        point->transform()->SetPosition(Vector3(0.0f, 0.0f, zs[i]));
+        auto* box = point->AddComponent<BoxCollider>();
+        box->isTrigger = true;
+        box->size = Vector3(3.6f, 3.0f, 1.5f);
+        box->center = Vector3(0.0f, 1.5f, 0.0f);
+        point->AddComponent<MeshRenderer>();
+    }
+    Engine::Get().EndBuild();
+}
+
+GameObject* TrafficScene::MakeCarTemplate(const std::string& name) {
+    Engine::Get().BeginBuild();
+    GameObject* root = GameObject::Create(name);
+    root->SetTag("AI");
+    GameObject* body = GameObject::Create("Body", root->transform());
+    body->SetTag("AI");
+    body->SetLayer(Layers::Vehicles);
+    auto* rigid = body->AddComponent<Rigidbody>();
+    rigid->mass = 1000.0f;
+    rigid->drag = 0.1f;
+    auto* box = body->AddComponent<BoxCollider>();
+    box->size = Vector3(2.0f, 1.2f, 4.5f);
+    box->center = Vector3(0.0f, 1.4f, 0.0f);
+    auto* driver = body->AddComponent<MovingAICar>();
+    driver->vehicleCenterOfMass = 0.6f;
+
+    auto wheel = [&](const char* wheelName, float x, float z) {
+        GameObject* object = GameObject::Create(wheelName, body->transform());
+        object->transform()->SetLocalPosition(Vector3(x, 1.0f, z));
+        auto* collider = object->AddComponent<WheelCollider>();
+        collider->forwardFriction = 10.0f;
+        collider->sidewaysFriction = 2.0f;
+        collider->forceAppPointDistance = 0.6f;
+        return collider;
+    };
+    driver->FrontLeftWheel = wheel("FrontLeftWheel", -0.9f, 1.5f);
+    driver->FrontRightWheel = wheel("FrontRightWheel", 0.9f, 1.5f);
+    driver->RearLeftWheel = wheel("RearLeftWheel", -0.9f, -1.5f);
+    driver->RearRightWheel = wheel("RearRightWheel", 0.9f, -1.5f);
+
+    // Ray origins just ahead of the bumper, so the rays never start inside the car.
+    auto origin = [&](const char* originName, float x) {
+        GameObject* object = GameObject::Create(originName, body->transform());
+        object->transform()->SetLocalPosition(Vector3(x, 1.0f, 2.6f));
+        return object;
+    };
+    driver->Raycastobj = origin("Raycastobj", 0.0f);
+    driver->RaycastobjLeft = origin("RaycastobjLeft", -0.9f);
+    driver->RaycastobjRight = origin("RaycastobjRight", 0.9f);
+
+    const std::pair<const char*, float> lamps[] = {{"Brakelight_L", -0.7f}, {"Brakelight_R", 0.7f}};
+    for (const auto& [lampName, x] : lamps) {
+        GameObject* lamp = GameObject::Create(lampName, body->transform());
+        lamp->transform()->SetLocalPosition(Vector3(x, 1.2f, -2.3f));
+        driver->Brakelights.emplace_back(lamp->AddComponent<MeshRenderer>());
+    }
+    GameObject* paint = GameObject::Create("CarBody", body->transform());
+    paint->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Paint"));
+    driver->CarBody = paint;
+    driver->CarBodyMaterial = {std::make_shared<Material>("Red"),
+                               std::make_shared<Material>("Blue")};
+
+    GameObject* engine = GameObject::Create("Thisaudio", body->transform());
+    driver->Thisaudio = engine->AddComponent<AudioSource>();
+    GameObject* siren = GameObject::Create("Siresound", body->transform());
+    driver->Siresound = siren->AddComponent<AudioSource>();
+
+    root->SetActive(false);
+    Engine::Get().EndBuild();
+    return root;
+}
+
+MovingAICar* TrafficScene::SpawnCar(float z, float heading) {
+    if (!carTemplate) carTemplate = MakeCarTemplate();
+    GameObject* car = Instantiate(*carTemplate);
+    car->SetActive(true);
+    car->transform()->SetPosition(Vector3(0.0f, 0.0f, z));
+    car->transform()->SetEulerAngles(Vector3(0.0f, heading, 0.0f));
+    return car->transform()->GetChild(0)->gameObject()->GetComponent<MovingAICar>();
+}
+
+GameObject* TrafficScene::MakeBlock(const std::string& name, const std::string& tag,
+                                    const Vector3& position, float heading) {
+    GameObject* block = GameObject::Create(name);
+    block->SetTag(tag);
+    block->transform()->SetPosition(position);
+    block->transform()->SetEulerAngles(Vector3(0.0f, heading, 0.0f));
+    auto* box = block->AddComponent<BoxCollider>();
+    box->size = Vector3(9.0f, 4.0f, 1.0f);
+    box->center = Vector3(0.0f, 2.0f, 0.0f);
+    return block;
+}
+
+void TrafficScene::PlaceBus(const Vector3& position) {
+    bus->transform()->SetPosition(position);
+}
+
+void TrafficScene::StartScene() {
+    runner.Step(1);
+    ASSERT_TRUE(IngameManager::Obj);
+    IngameManager::Obj->_player = bus;
+}
+
+Rigidbody* TrafficScene::BodyOf(MovingAICar* car) {
+    return car->GetComponent<Rigidbody>();
+}
+
+float TrafficScene::Speed(MovingAICar* car) {
+    return glm::length(BodyOf(car)->velocity());
+}
+
+float TrafficScene::Z(MovingAICar* car) {
+    return car->transform()->position().z;
+}
