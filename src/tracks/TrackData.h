@@ -11,7 +11,7 @@
 namespace br {
 
 // Units are metres; y is up; a heading is a yaw in degrees in [0, 360): 0 faces +z, 90 faces +x.
-// A lateral "right" of heading h is the direction (-cos h, 0, sin h).
+// A lateral "right" of heading h is the direction (cos h, 0, -sin h), i.e. Transform::right().
 
 // A box-shaped zone or object. `position` is the centre of its base; `size` is across (x),
 // up (y) and along (z) in its own frame; `heading` turns it about y.
