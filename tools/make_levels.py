@@ -248,12 +248,12 @@ def make_level(number, spec):
                 return False
         return True
 
-    def path(lane, start, end, spacing):
+    def path(lane, start, end, spacing, keep_near_signals=False):
         pts = []
         s = start
         while s <= end + 1e-6:
             off = shifted(s, lane)
-            if signal_clear(s, off):
+            if keep_near_signals or signal_clear(s, off):
                 pts.append((s, road.point(s, off)))
             s += spacing
         return pts
@@ -278,7 +278,10 @@ def make_level(number, spec):
     def clear(points):
         return [(s, p) for s, p in points if not in_sight_of_signal(p)]
 
-    track_line = clear(path(drive_lane, START_S + 5.0, L - 8.0, TRACK_SPACING))
+    # The driving line keeps every point, bends at junctions included: its waypoints are
+    # invisible to rays (the scene puts them on the ignore-ray-cast layer), so they never hide
+    # a signal from the traffic look-ahead.
+    track_line = path(drive_lane, START_S + 5.0, L - 8.0, TRACK_SPACING, keep_near_signals=True)
     start_route = clear(path(traffic_lane, 10.0, L - ROUTE_END_MARGIN, ROUTE_SPACING))
     end_route = clear(path(end_lane, 10.0, L - ROUTE_END_MARGIN, ROUTE_SPACING))
     trigger_size = [r2(LANE_WIDTH * 0.8), 3.0, 1.5]
@@ -398,8 +401,15 @@ def make_level(number, spec):
         street["color"] = [0.25, 0.25, 0.27]
         scenery.append(street)
     for i, c in enumerate(oncoming_cars):
-        pts = [vec(road.point(s, oncoming[0])) for s in
-               [min(L - 30.0, c + 260.0) - k * 10.0 for k in range(int((min(L - 30.0, c + 260.0) - max(30.0, c - 60.0)) / 10.0) + 1)]]
+        stations = [min(L - 30.0, c + 260.0) - k * 10.0 for k in range(int((min(L - 30.0, c + 260.0) - max(30.0, c - 60.0)) / 10.0) + 1)]
+        if lanes == 2:
+            # On a narrow road the bus passes roadworks in the oncoming lane: the oncoming car
+            # stops short of them instead of meeting the bus head-on there.
+            for k, s_k in enumerate(stations):
+                if any(w - 45.0 <= s_k <= w + 75.0 for w in roadworks):
+                    stations = stations[:max(k, 2)]
+                    break
+        pts = [vec(road.point(s, oncoming[0])) for s in stations]
         scripted.append({"trigger": box(road, c, half / 2.0, [half, 4.0, 4.0]),
                          "model": (number + 2 + i) % 5, "speed": 18.0, "path": pts})
     doc["scriptedCars"] = scripted

@@ -5,8 +5,11 @@
 
 #include "app/AutomationDriver.h"
 #include "app/DriverInputPump.h"
+#include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
 #include "app/EngineServices.h"
+#include "app/WindowLoop.h"
+#include "app/HeadlessPlay.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
@@ -37,8 +40,8 @@ bool GameApp::OpenSavedData() {
     return true;
 }
 
-void GameApp::EnterFirstScene() {
-    if (!options_.JumpsIntoRace()) {
+void GameApp::EnterFirstScene(bool intoRace) {
+    if (!intoRace && !options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
         return;
     }
@@ -66,7 +69,7 @@ int GameApp::Run() {
     } else if (options_.headless) {
         code = RunHeadless();
     } else {
-        Log::Error("the window front-end is not built yet; run with --headless");
+        code = RunWindow();
     }
 
     Engine::Get().Reset();
@@ -82,6 +85,7 @@ int GameApp::RunDriver() {
     HeadlessRunner runner;
     AutomationDriver driver(runner);
     DriverUiCommands::Register(driver, input);
+    DriverRaceCommands::Register(driver);
     EnterFirstScene();
     const int code = driver.Run(std::cin, std::cout);
     Engine::Get().Reset();
@@ -91,13 +95,25 @@ int GameApp::RunDriver() {
 
 int GameApp::RunHeadless() {
     EngineServices services(nullptr);
+    // Headless play is always a race, driven by the autopilot.
+    options_.autoplay = true;
     EnterFirstScene();
     HeadlessRunner runner;
-    const int frames = static_cast<int>(options_.maxSeconds / runner.frameDelta());
-    runner.Step(frames);
-    Log::Infof("ran {} frames headless; scene \"{}\"", frames,
-               SceneManager::GetActiveScene().name());
-    return 0;
+    const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
+    std::cout << outcome.report.dump() << std::endl;
+    return outcome.completed ? 0 : 1;
+}
+
+int GameApp::RunWindow() {
+    WindowLoop::Options window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.fullscreen = options_.fullscreen;
+    window.screenshot = options_.screenshot;
+    window.screenshotAfter = options_.screenshotAfter;
+    WindowLoop loop(window);
+    // Until the menu is playable, a window opens straight into a race on CurrentLevel.
+    return loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
 }
 
 }  // namespace br

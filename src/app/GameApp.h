@@ -14,9 +14,11 @@ public:
 
 private:
     bool OpenSavedData();
-    void EnterFirstScene();
+    // The start-up scene, or a race when the command line names one or `intoRace` is set.
+    void EnterFirstScene(bool intoRace = false);
     int RunDriver();
     int RunHeadless();
+    int RunWindow();
 
     LaunchOptions options_;
 };

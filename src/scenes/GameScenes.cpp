@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "state/LoadingPage.h"
+#include "scenes/RaceSceneBuilder.h"
 #include "state/SceneNames.h"
 
 namespace br {
@@ -17,14 +17,16 @@ void GameScenes::RegisterAll() {
     SceneManager::RegisterScene(std::string(SceneNames::Race), -1, &GameScenes::BuildRace);
 }
 
-void GameScenes::BuildStartup(Scene&) { GameObject::Create("Startup"); }
+void GameScenes::BuildStartup(Scene&) {
+    GameObject::Create("Startup");
+}
 
-void GameScenes::BuildMenu(Scene&) { GameObject::Create("MenuManager"); }
+void GameScenes::BuildMenu(Scene&) {
+    GameObject::Create("MenuManager");
+}
 
-void GameScenes::BuildRace(Scene&) {
-    GameObject* loading = GameObject::Create("LoadingPage");
-    loading->AddComponent<LoadingPage>();
-    loading->SetActive(false);
+void GameScenes::BuildRace(Scene& scene) {
+    RaceSceneBuilder::Build(scene);
 }
 
 }  // namespace br

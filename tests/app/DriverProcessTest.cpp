@@ -91,3 +91,77 @@ TEST(DriverProcessTest, StaticsAndEventsAreReported) {
     }
     EXPECT_TRUE(run.replies[5]["scenes"].empty()) << "events are reported once";
 }
+
+// A race started through the driver alone: statics, then the scene.
+TEST(DriverProcessTest, RaceStartedByStaticAndLoadShowsTheLevelTimer) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"static","name":"Menu.isSinglePlayer","value":true})",
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":2})",
+            R"({"cmd":"load","scene":"Theme_1"})",
+            R"({"cmd":"step","frames":1})",
+            R"({"cmd":"text","target":{"name":"GameplayTimer"}})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 5u) << run.stderrText;
+    EXPECT_EQ(run.replies[2]["name"], "Theme_1");
+    EXPECT_EQ(run.replies[4]["text"], "01:20") << run.replies[4];
+}
+
+TEST(DriverProcessTest, TeleportIntoTheFinishOpensTheLevelCompletePage) {
+    // Searches skip the templates, so the first "Finish" and "Player" are the live ones.
+    TempFolder data;
+    const DriverRun first = RunDriver(
+        {
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":1})",
+            R"({"cmd":"load","scene":"Theme_1"})",
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"find","target":{"tag":"Finish"}})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(first.replies.size(), 4u) << first.stderrText;
+    ASSERT_EQ(first.replies[3]["found"], true) << first.replies[3];
+    const json finish = first.replies[3]["position"];
+
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":1})",
+            R"({"cmd":"load","scene":"Theme_1"})",
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"find","target":{"component":"LevelCompletePage"}})",
+            json{{"cmd", "move"}, {"target", {{"tag", "Player"}}}, {"position", finish}}.dump(),
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"find","target":{"component":"LevelCompletePage"}})",
+            R"({"cmd":"prefs","op":"get","key":"STORECOINS","type":"int"})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 8u) << run.stderrText;
+    EXPECT_EQ(run.replies[3]["activeInHierarchy"], false);
+    EXPECT_EQ(run.replies[4]["ok"], true) << run.replies[4];
+    EXPECT_EQ(run.replies[6]["activeInHierarchy"], true) << run.stderrText;
+    EXPECT_GE(run.replies[7]["value"].get<int>(), 500);
+    EXPECT_LE(run.replies[7]["value"].get<int>(), 999);
+}
+
+TEST(DriverProcessTest, ClickOnAnInactiveButtonIsAnError) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"load","scene":"Theme_1"})",
+            R"({"cmd":"find","target":{"component":"PausePage"}})",
+            R"({"cmd":"find","target":{"name":"ContinueBtn"}})",
+            R"({"cmd":"click","target":{"name":"ContinueBtn"}})",
+            R"({"cmd":"click","target":{"name":"_pausepage"}})",
+            R"({"cmd":"static","name":"UIManager.GameTimer"})",
+        },
+        "--data-dir " + data.path() + " --level 3");
+    ASSERT_EQ(run.replies.size(), 6u) << run.stderrText;
+    ASSERT_EQ(run.replies[1]["found"], true);
+    EXPECT_EQ(run.replies[1]["activeInHierarchy"], false) << "the pause page starts closed";
+    ASSERT_EQ(run.replies[2]["found"], true);
+    EXPECT_EQ(run.replies[3]["ok"], false) << "its button is inactive in the hierarchy";
+    EXPECT_NE(run.replies[3]["error"].get<std::string>().find("not active"), std::string::npos);
+    EXPECT_EQ(run.replies[4]["ok"], false) << "the page object has no button";
+    EXPECT_EQ(run.replies[5]["ok"], true) << "the race statics are registered";
+}

@@ -431,9 +431,11 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     setScene(*root);
 }
 
+void Engine::MarkAsTemplate(GameObject& root) { root.template_ = true; }
+
 void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit) {
     std::function<bool(GameObject&)> walk = [&](GameObject& object) {
-        if (object.destroyPending_) return true;
+        if (object.destroyPending_ || object.template_) return true;
         if (!visit(object)) return false;
         for (const Transform* child : object.transform_->children_) {
             if (!walk(*child->gameObject())) return false;

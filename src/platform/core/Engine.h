@@ -46,10 +46,15 @@ public:
     // Copies a template tree; references inside the tree point into the copy afterwards.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     void DontDestroyOnLoad(GameObject& object);
+    // Marks a root as a template: like a stored prefab it stays in its scene (and dies with
+    // it) but searches skip it, so finding by name or tag meets only live objects. Copies
+    // made from it are ordinary objects.
+    void MarkAsTemplate(GameObject& root);
 
     Scene& activeScene() { return *activeScene_; }
     Scene& survivors() { return survivors_; }
-    // Visits every object, active scene first, then the survivors, depth-first in order.
+    // Visits every object, active scene first, then the survivors, depth-first in order;
+    // template trees are skipped.
     void ForEachObject(const std::function<bool(GameObject&)>& visit);
 
     // Scene registry and loading. A load takes effect at the end of the current frame.

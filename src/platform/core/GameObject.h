@@ -41,6 +41,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // True for the root of a template tree (see Engine::MarkAsTemplate).
+    bool isTemplate() const { return template_; }
     // Switches the object; the change cascades to every child.
     void SetActive(bool active);
 
@@ -97,6 +99,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    bool template_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

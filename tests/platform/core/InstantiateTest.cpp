@@ -92,3 +92,17 @@ TEST_F(InstantiateTest, ActiveCopyIsAwakeWithItsFieldsAndPoseInPlace) {
     EXPECT_EQ(copy->transform()->position(), br::Vector3(5.0f, 0.0f, 0.0f));
     EXPECT_NEAR(copy->transform()->eulerAngles().y, 90.0f, 1e-3f);
 }
+
+TEST_F(InstantiateTest, SearchesSkipTemplatesButFindTheirCopies) {
+    GameObject* outside = GameObject::Create("Road");
+    const TemplateTree tree = MakeTemplate(outside);
+    br::Engine::Get().MarkAsTemplate(*tree.root);
+    EXPECT_EQ(br::FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(GameObject::FindIncludingInactive("Wheel"), nullptr);
+
+    GameObject* copy = br::Instantiate(*tree.root);
+    EXPECT_FALSE(copy->isTemplate());
+    EXPECT_EQ(GameObject::FindIncludingInactive("Wheel"), copy->transform()->GetChild(0)->gameObject());
+    // A template is still a part of its scene: the copy source stays usable.
+    EXPECT_EQ(tree.rootRecorder->target.Get(), tree.child);
+}

@@ -1,0 +1,64 @@
+#include "app/HeadlessPlay.h"
+
+
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "platform/core/HeadlessRunner.h"
+#include "platform/core/Time.h"
+#include "race/Autopilot.h"
+#include "race/IngameManager.h"
+#include "race/LevelCompletePage.h"
+#include "race/UIManager.h"
+#include "state/StoreManager.h"
+
+namespace br {
+
+HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds) {
+    const int coinsBefore = StoreManager::GET_COINS();
+    int collisions = 0;
+    float lastHealth = -1.0f;
+    bool engaged = false;
+
+    const auto over = [] {
+        const UIManager* pages = UIManager::Obj.Get();
+        return pages && (pages->IsLevelFail || pages->IsLevelComplete);
+    };
+    // Real frames cap the run, since game time stands while a page freezes the race.
+    const int maxFrames = static_cast<int>(maxSeconds / runner.frameDelta());
+    int frames = 0;
+    while (frames < maxFrames && !over()) {
+        runner.Step(1);
+        ++frames;
+        if (!engaged) engaged = Autopilot::Engage(true);
+        if (const IngameManager* level = IngameManager::Obj.Get()) {
+            // Every drop in health is one collision that cost the bus.
+            if (lastHealth >= 0.0f && level->DamageAmount < lastHealth) ++collisions;
+            lastHealth = level->DamageAmount;
+        }
+    }
+    // Let the result page pay out.
+    runner.Step(2);
+
+    const UIManager* pages = UIManager::Obj.Get();
+    const bool complete = pages && pages->IsLevelComplete;
+    const bool won = complete && (Menu::isSinglePlayer || LevelCompletePage::IsPlayerFirst);
+    std::string result = "timeout";
+    if (complete) result = won ? "completed" : "lost";
+    if (pages && pages->IsLevelFail) result = "failed";
+
+    Outcome outcome;
+    outcome.completed = won;
+    outcome.report = nlohmann::json{
+        {"result", result},
+        {"mode", Menu::isSinglePlayer ? "single" : "race"},
+        {"level", LevelSelectionPage::CurrentLevel},
+        {"time", Time::time()},
+        {"coinsBefore", coinsBefore},
+        {"coinsAfter", StoreManager::GET_COINS()},
+        {"health", lastHealth < 0.0f ? 0.0f : lastHealth},
+        {"collisions", collisions},
+    };
+    return outcome;
+}
+
+}  // namespace br

@@ -1,0 +1,11 @@
+#include "scenes/HiddenAtStart.h"
+
+#include "platform/core/GameObject.h"
+
+namespace br {
+
+void HiddenAtStart::Awake() {
+    gameObject()->SetActive(false);
+}
+
+}  // namespace br

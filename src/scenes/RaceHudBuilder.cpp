@@ -1,0 +1,216 @@
+#include "scenes/RaceHudBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/OnScreenControls.h"
+#include "race/IngameManager.h"
+#include "race/RaceTags.h"
+#include "race/RouteMap.h"
+#include "race/UIManager.h"
+#include "scenes/CountDownLabel.h"
+#include "scenes/DrivingControlsView.h"
+#include "scenes/HoldButton.h"
+#include "scenes/SteerIconCaption.h"
+#include "scenes/UiFactory.h"
+
+namespace br {
+namespace {
+
+using F = UiFactory;
+
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
+// A driving button that acts while held; a click (down and up on it) lets go as well.
+Button* Pedal(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+              const char* caption, Color color, OnScreenControls* controls, const char* press,
+              const char* release) {
+    Button* button =
+        F::TextButton(name, parent, anchor, position, size, caption, color, controls, release);
+    auto* hold = button->gameObject()->AddComponent<HoldButton>();
+    hold->target = controls;
+    hold->pressOperation = press;
+    hold->releaseOperation = release;
+    return button;
+}
+
+}  // namespace
+
+void RaceHudBuilder::Build(Transform* canvas, IngameManager& level, UIManager& ui) {
+    BuildControls(canvas, level);
+    BuildTopBar(canvas, level, ui);
+    BuildProgressBar(canvas);
+    BuildMessages(canvas, level);
+    BuildShieldOffer(canvas, level);
+}
+
+void RaceHudBuilder::BuildTopBar(Transform* canvas, IngameManager& level, UIManager& ui) {
+    level.pauseBtn = F::TextButton("pauseBtn", canvas, F::TopLeft, Vector2(20.0f, -20.0f),
+                                   Vector2(90.0f, 90.0f), "II", F::Blue, &ui, "ShowPausePage")
+                         ->gameObject();
+    level.BackBtn = F::TextButton("BackBtn", canvas, F::TopLeft, Vector2(20.0f, -20.0f),
+                                  Vector2(90.0f, 90.0f), "<", F::Blue, &ui, "ShowQuitPage")
+                        ->gameObject();
+
+    // Health: the bar fills from the left; multiplayer hides the whole holder.
+    Image* holder = F::Panel("DamageBarHolder", canvas, F::TopLeft, Vector2(125.0f, -40.0f),
+                             Vector2(300.0f, 50.0f), F::BoxColor);
+    Image* bar = F::Panel("DamageBar", holder->transform(), Vector2(0.0f, 0.5f),
+                          Vector2(8.0f, 0.0f), Vector2(284.0f, 34.0f), F::Green);
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillOrigin = Image::Left;
+    bar->raycastTarget = false;
+    holder->raycastTarget = false;
+    F::Label("HealthLabel", holder->transform(), F::Center, Vector2(0.0f), Vector2(280.0f, 40.0f),
+             "HEALTH", 24);
+    level.DamageBar = bar;
+
+    // Time left; multiplayer hides the holder.
+    Image* timerHolder = F::Panel("TimerHolder", canvas, F::TopCenter, Vector2(0.0f, -20.0f),
+                                  Vector2(200.0f, 70.0f), F::BoxColor);
+    timerHolder->raycastTarget = false;
+    ui.GameplayTimer =
+        F::Label("GameplayTimer", timerHolder->transform(), F::Center, Vector2(0.0f),
+                 Vector2(200.0f, 70.0f), "00:00", 46, TextAnchor::MiddleCenter, F::Gold);
+
+    // The steering toggle shows the mode its next press selects: arrows while the wheel is on.
+    ui.SteerImg.name = "SteerImg";
+    ui.ArrowIMg.name = "ArrowIMg";
+    Button* steer = F::TextButton("Steer", canvas, F::TopRight, Vector2(-20.0f, -20.0f),
+                                  Vector2(90.0f, 90.0f), "", F::Grey, &ui, "ChangeSteer");
+    Image* icon = steer->GetComponent<Image>();
+    icon->sprite = ui.ArrowIMg;
+    ui.Steer = icon;
+    F::Label("SteerCaption", steer->transform(), F::BottomCenter, Vector2(0.0f, -26.0f),
+             Vector2(120.0f, 24.0f), "STEERING", 18);
+    auto* caption = steer->gameObject()->AddComponent<SteerIconCaption>();
+    caption->Steer = icon;
+    caption->label = F::Label("label", steer->transform(), F::Center, Vector2(0.0f),
+                              Vector2(90.0f, 90.0f), "", 20);
+
+    level.BoosterBtn =
+        F::TextButton("BoosterBtn", canvas, Vector2(1.0f, 0.5f), Vector2(-20.0f, 60.0f),
+                      Vector2(120.0f, 120.0f), "SHIELD", F::Orange, &level, "ShowShieldPage")
+            ->gameObject();
+
+    Image* effect = F::Panel("BoosterEffect", canvas, F::TopCenter, Vector2(0.0f, -160.0f),
+                             Vector2(320.0f, 50.0f), Color(0.2f, 0.55f, 1.0f, 0.8f));
+    effect->raycastTarget = false;
+    F::Label("Text", effect->transform(), F::Center, Vector2(0.0f), Vector2(320.0f, 50.0f),
+             "SHIELD ON", 30);
+    level.BoosterEffect = effect->gameObject();
+}
+
+void RaceHudBuilder::BuildProgressBar(Transform* canvas) {
+    Image* bar = F::Panel("RouteMap", canvas, F::TopCenter, Vector2(0.0f, -40.0f),
+                          Vector2(640.0f, 16.0f), Color(1.0f, 1.0f, 1.0f, 0.6f));
+    bar->raycastTarget = false;
+    auto* map = bar->gameObject()->AddComponent<RouteMap>();
+    Transform* parent = bar->transform();
+    Image* start = F::Panel("Bar_Start", parent, F::Center, Vector2(-310.0f, 0.0f),
+                            Vector2(10.0f, 36.0f), F::Green);
+    Image* finish = F::Panel("Bar_Finish", parent, F::Center, Vector2(310.0f, 0.0f),
+                             Vector2(10.0f, 36.0f), F::Red);
+    // The markers sit above and below the bar and slide along its x axis.
+    Image* player = F::Panel(std::string(RaceTags::PlayerCarMap), parent, F::Center,
+                             Vector2(-310.0f, 24.0f), Vector2(30.0f, 30.0f), F::Gold);
+    F::Label("Text", player->transform(), F::Center, Vector2(0.0f), Vector2(60.0f, 30.0f), "YOU",
+             14, TextAnchor::MiddleCenter, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Image* ai = F::Panel(std::string(RaceTags::AiCarMap), parent, F::Center,
+                         Vector2(-310.0f, -24.0f), Vector2(30.0f, 30.0f), F::Red);
+    F::Label("Text", ai->transform(), F::Center, Vector2(0.0f), Vector2(60.0f, 30.0f), "AI", 14);
+    for (Image* image : {start, finish, player, ai}) image->raycastTarget = false;
+    map->Bar_Start = start->gameObject();
+    map->Bar_Finish = finish->gameObject();
+    map->Bar_Player_Car = player->gameObject();
+    map->Bar_AI_car_1 = ai->gameObject();
+}
+
+void RaceHudBuilder::BuildMessages(Transform* canvas, IngameManager& level) {
+    Image* countDown = F::Panel("CountDown", canvas, F::Center, Vector2(0.0f, 130.0f),
+                                Vector2(180.0f, 180.0f), F::BoxColor);
+    countDown->raycastTarget = false;
+    auto* counter = countDown->gameObject()->AddComponent<CountDownLabel>();
+    counter->label = F::Label("label", countDown->transform(), F::Center, Vector2(0.0f),
+                              Vector2(180.0f, 180.0f), "5", 130, TextAnchor::MiddleCenter, F::Gold);
+    F::Label("Caption", countDown->transform(), F::BottomCenter, Vector2(0.0f, -50.0f),
+             Vector2(420.0f, 40.0f), "GET READY", 32);
+    level.CountDown = countDown->gameObject();
+
+    Image* help = F::Panel("Help", canvas, F::TopCenter, Vector2(0.0f, -110.0f),
+                           Vector2(680.0f, 120.0f), F::BoxColor);
+    help->raycastTarget = false;
+    F::Label("Line1", help->transform(), F::Center, Vector2(0.0f, 25.0f), Vector2(660.0f, 40.0f),
+             "Reach the finish before the time runs out.", 26);
+    F::Label("Line2", help->transform(), F::Center, Vector2(0.0f, -25.0f), Vector2(660.0f, 40.0f),
+             "Every crash costs health.", 26);
+    help->gameObject()->SetActive(false);
+    level.Help = help->gameObject();
+}
+
+void RaceHudBuilder::BuildShieldOffer(Transform* canvas, IngameManager& level) {
+    GameObject* popup = F::Page("ShieldPopup", canvas, Vector2(560.0f, 440.0f));
+    Transform* box = popup->transform()->Find("Box");
+    F::Label("Title", box, F::TopCenter, Vector2(0.0f, -20.0f), Vector2(520.0f, 50.0f), "SHIELD",
+             44, TextAnchor::MiddleCenter, F::Gold);
+    F::Label("Info", box, F::TopCenter, Vector2(0.0f, -75.0f), Vector2(520.0f, 34.0f),
+             "Protect your bus for 5 seconds", 24);
+    // The count-down ring empties clockwise from the top while the number counts down.
+    Image* ringBack =
+        F::Panel("RingBack", box, F::Center, Vector2(0.0f, 5.0f), Vector2(150.0f, 150.0f), F::Grey);
+    ringBack->raycastTarget = false;
+    Image* ring = F::Panel("FullNitroImage", box, F::Center, Vector2(0.0f, 5.0f),
+                           Vector2(150.0f, 150.0f), F::Orange);
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->fillOrigin = Image::Origin360Top;
+    ring->raycastTarget = false;
+    level.FullNitroImage = ring;
+    level.NitroCountDownTxt = F::Label("NitroCountDownTxt", box, F::Center, Vector2(0.0f, 5.0f),
+                                       Vector2(150.0f, 150.0f), "5", 72);
+    F::TextButton("ActivateBtn", box, F::BottomCenter, Vector2(-125.0f, 25.0f),
+                  Vector2(220.0f, 70.0f), "ACTIVATE", F::Green, &level, "ActivatedShield");
+    F::TextButton("NoThanksBtn", box, F::BottomCenter, Vector2(125.0f, 25.0f),
+                  Vector2(220.0f, 70.0f), "NO THANKS", F::Grey, &level, "HideShiedPoup");
+    popup->SetActive(false);
+    level.ShieldPopup = popup;
+}
+
+void RaceHudBuilder::BuildControls(Transform* canvas, IngameManager& level) {
+    GameObject* set = F::Stretched("Controlls", canvas);
+    auto* controls = set->AddComponent<OnScreenControls>();
+    auto* view = set->AddComponent<DrivingControlsView>();
+    view->controls = controls;
+    Transform* parent = set->transform();
+
+    Pedal("GasBtn", parent, F::BottomRight, Vector2(-30.0f, 30.0f), Vector2(150.0f, 170.0f), "GAS",
+          F::Green, controls, "GasDown", "GasUp");
+    Pedal("BrakeBtn", parent, F::BottomRight, Vector2(-200.0f, 30.0f), Vector2(140.0f, 130.0f),
+          "BRAKE", F::Red, controls, "BrakeDown", "BrakeUp");
+
+    GameObject* arrows = F::Stretched("ArrowButtons", parent);
+    Pedal("LeftBtn", arrows->transform(), F::BottomLeft, Vector2(30.0f, 30.0f),
+          Vector2(140.0f, 140.0f), "<", F::Blue, controls, "LeftDown", "LeftUp");
+    Pedal("RightBtn", arrows->transform(), F::BottomLeft, Vector2(190.0f, 30.0f),
+          Vector2(140.0f, 140.0f), ">", F::Blue, controls, "RightDown", "RightUp");
+    view->ArrowButtons = arrows;
+
+    // The wheel turns while a finger drags it sideways; letting go centres it.
+    Button* wheel = F::TextButton("SteeringWheel", parent, F::BottomLeft, Vector2(30.0f, 30.0f),
+                                  Vector2(240.0f, 240.0f), "", Color(0.15f, 0.15f, 0.18f, 0.85f),
+                                  view, "CentreWheel");
+    Image* rim = wheel->GetComponent<Image>();
+    rim->sprite.name = "SteeringWheel";
+    F::Panel("Spoke", wheel->transform(), F::Center, Vector2(0.0f), Vector2(220.0f, 24.0f), F::Grey)
+        ->raycastTarget = false;
+    F::Panel("Hub", wheel->transform(), F::Center, Vector2(0.0f), Vector2(60.0f, 60.0f), F::Gold)
+        ->raycastTarget = false;
+    F::Panel("TopMark", wheel->transform(), F::TopCenter, Vector2(0.0f, -8.0f),
+             Vector2(16.0f, 40.0f), F::Red)
+        ->raycastTarget = false;
+    view->SteeringWheel = wheel->gameObject();
+
+    level.Controlls = set;
+}
+
+}  // namespace br

@@ -1,0 +1,179 @@
+#include "scenes/RacePagesBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "race/IngamQuitPage.h"
+#include "race/LevelCompletePage.h"
+#include "race/LevelFailPage.h"
+#include "race/PausePage.h"
+#include "race/ResumePage.h"
+#include "race/UIManager.h"
+#include "scenes/HiddenAtStart.h"
+#include "scenes/UiFactory.h"
+#include "state/LoadingPage.h"
+
+namespace br {
+namespace {
+
+using F = UiFactory;
+
+constexpr Vector2 WideButton{300.0f, 74.0f};
+constexpr Vector2 RowButton{190.0f, 74.0f};
+
+Transform* BoxOf(GameObject* page) {
+    return page->transform()->Find("Box");
+}
+
+void Title(Transform* box, const char* text, Color color = F::Gold) {
+    F::Label("Title", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(640.0f, 64.0f), text, 52,
+             TextAnchor::MiddleCenter, color);
+}
+
+// One row of the result table: a caption on the left, the value label on the right.
+Text* ResultRow(Transform* box, const char* name, const char* caption, float y) {
+    F::Label(std::string(name) + "Caption", box, F::TopCenter, Vector2(-130.0f, y),
+             Vector2(300.0f, 50.0f), caption, 30, TextAnchor::MiddleLeft);
+    return F::Label(name, box, F::TopCenter, Vector2(170.0f, y), Vector2(200.0f, 50.0f), "-", 36,
+                    TextAnchor::MiddleRight, F::Gold);
+}
+
+// Closed pages still wake once, so each records itself and hides its own parts.
+void WakeClosed(GameObject* page) {
+    page->AddComponent<HiddenAtStart>();
+}
+
+}  // namespace
+
+void RacePagesBuilder::Build(Transform* canvas, UIManager& ui) {
+    BuildResumePage(canvas, ui);
+    BuildPausePage(canvas, ui);
+    BuildQuitPage(canvas, ui);
+    BuildLevelCompletePage(canvas, ui);
+    BuildLevelFailPage(canvas, ui);
+    BuildLoadingPage(canvas, ui);
+}
+
+GameObject* RacePagesBuilder::LoadingOverlay(Transform* page) {
+    GameObject* overlay = F::Stretched("Loading", page);
+    overlay->AddComponent<Image>()->color = Color(0.02f, 0.03f, 0.06f, 1.0f);
+    F::Label("Text", overlay->transform(), F::Center, Vector2(0.0f), Vector2(600.0f, 80.0f),
+             "LOADING...", 48);
+    overlay->SetActive(false);
+    return overlay;
+}
+
+void RacePagesBuilder::BuildPausePage(Transform* canvas, UIManager& ui) {
+    GameObject* object = F::Page("_pausepage", canvas, Vector2(560.0f, 460.0f));
+    auto* page = object->AddComponent<PausePage>();
+    Transform* box = BoxOf(object);
+    Title(box, "PAUSED");
+    F::TextButton("ContinueBtn", box, F::Center, Vector2(0.0f, 40.0f), WideButton, "RESUME",
+                  F::Green, page, "ContinueGame");
+    F::TextButton("RetryBtn", box, F::Center, Vector2(0.0f, -50.0f), WideButton, "RETRY", F::Orange,
+                  page, "Retry");
+    F::TextButton("HomeBtn", box, F::Center, Vector2(0.0f, -140.0f), WideButton, "HOME", F::Blue,
+                  page, "Home");
+    page->Loading = LoadingOverlay(object->transform());
+    WakeClosed(object);
+    ui._pausepage = page;
+}
+
+void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
+    GameObject* object = F::Page("_resumepage", canvas, Vector2(640.0f, 520.0f));
+    auto* page = object->AddComponent<ResumePage>();
+    Transform* box = BoxOf(object);
+    page->Tittle =
+        F::Label("Tittle", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(600.0f, 64.0f),
+                 "TIME UP !", 52, TextAnchor::MiddleCenter, F::Gold);
+    F::Label("Info", box, F::TopCenter, Vector2(0.0f, -92.0f), Vector2(600.0f, 36.0f),
+             "60 more seconds and a repaired bus", 26);
+    // The offer's count-down ring.
+    F::Panel("RingBack", box, F::Center, Vector2(0.0f, 20.0f), Vector2(150.0f, 150.0f), F::Grey)
+        ->raycastTarget = false;
+    Image* ring = F::Panel("FillImage", box, F::Center, Vector2(0.0f, 20.0f),
+                           Vector2(150.0f, 150.0f), F::Green);
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->fillOrigin = Image::Origin360Top;
+    ring->raycastTarget = false;
+    page->FillImage = ring;
+    page->ResumeNowBtn =
+        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(-160.0f, 30.0f), WideButton,
+                      "RESUME NOW", F::Green, page, "ResumeNow")
+            ->gameObject();
+    page->WatchVideoBtn =
+        F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f), WideButton,
+                      "WATCH VIDEO", F::Orange, page, "WatchVideo")
+            ->gameObject();
+    F::TextButton("CloseBtn", box, F::TopRight, Vector2(-14.0f, -14.0f), Vector2(60.0f, 60.0f), "X",
+                  F::Red, page, "CloseBtn");
+    WakeClosed(object);
+    ui._resumepage = page;
+}
+
+void RacePagesBuilder::BuildQuitPage(Transform* canvas, UIManager& ui) {
+    GameObject* object = F::Page("_QuitPage", canvas, Vector2(600.0f, 340.0f));
+    auto* page = object->AddComponent<IngamQuitPage>();
+    Transform* box = BoxOf(object);
+    Title(box, "QUIT RACE?");
+    F::Label("Info", box, F::Center, Vector2(0.0f, 20.0f), Vector2(560.0f, 40.0f),
+             "Quitting counts as a lost level.", 28);
+    F::TextButton("YesBtn", box, F::BottomCenter, Vector2(-130.0f, 30.0f), Vector2(220.0f, 74.0f),
+                  "YES", F::Red, page, "YesClick");
+    F::TextButton("NoBtn", box, F::BottomCenter, Vector2(130.0f, 30.0f), Vector2(220.0f, 74.0f),
+                  "NO", F::Green, page, "NoClick");
+    WakeClosed(object);
+    ui._QuitPage = page;
+}
+
+void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) {
+    GameObject* object = F::Page("_levelComplete", canvas, Vector2(720.0f, 600.0f));
+    auto* page = object->AddComponent<LevelCompletePage>();
+    Transform* box = BoxOf(object);
+    Title(box, "LEVEL COMPLETE");
+    page->LevelScore_Txt = ResultRow(box, "LevelScore_Txt", "SCORE", -120.0f);
+    page->RaceReward_Txt = ResultRow(box, "RaceReward_Txt", "RACE REWARD", -180.0f);
+    page->CoinsEarn_Txt = ResultRow(box, "CoinsEarn_Txt", "COINS EARNED", -240.0f);
+    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f), RowButton,
+                  "WATCH VIDEO", F::Orange, page, "WatchVideo");
+    F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE", F::Grey,
+                  page, "ShareNow");
+    F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
+                  F::Blue, page, "Home");
+    F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",
+                  F::Orange, page, "Retry");
+    F::TextButton("NextBtn", box, F::BottomCenter, Vector2(220.0f, 30.0f), RowButton, "NEXT",
+                  F::Green, page, "Next");
+    page->Loading = LoadingOverlay(object->transform());
+    WakeClosed(object);
+    ui._levelComplete = page;
+}
+
+void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
+    GameObject* object = F::Page("_levelfial", canvas, Vector2(640.0f, 440.0f));
+    auto* page = object->AddComponent<LevelFailPage>();
+    Transform* box = BoxOf(object);
+    Title(box, "LEVEL FAILED", Color(1.0f, 0.4f, 0.35f, 1.0f));
+    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton, "WATCH VIDEO",
+                  F::Orange, page, "WatchVideo");
+    F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),
+                  "HOME", F::Blue, page, "Home");
+    F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f), Vector2(210.0f, 74.0f),
+                  "NEXT", F::Green, page, "Next");
+    page->Loading = LoadingOverlay(object->transform());
+    WakeClosed(object);
+    ui._levelfial = page;
+}
+
+void RacePagesBuilder::BuildLoadingPage(Transform* canvas, UIManager& ui) {
+    GameObject* object = F::Stretched("_loadingpage", canvas);
+    object->AddComponent<Image>()->color = Color(0.02f, 0.03f, 0.06f, 1.0f);
+    F::Label("Text", object->transform(), F::Center, Vector2(0.0f), Vector2(600.0f, 80.0f),
+             "LOADING...", 48);
+    auto* page = object->AddComponent<LoadingPage>();
+    WakeClosed(object);
+    ui._loadingpage = page;
+}
+
+}  // namespace br
