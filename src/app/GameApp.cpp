@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AutomationDriver.h"
+#include "app/AutoplaySystem.h"
 #include "app/DriverInputPump.h"
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
@@ -19,6 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "race/UIManager.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
@@ -86,9 +89,12 @@ int GameApp::RunDriver() {
     AutomationDriver driver(runner);
     DriverUiCommands::Register(driver, input);
     DriverRaceCommands::Register(driver);
+    AutoplaySystem autoplay;
+    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
     EnterFirstScene();
     const int code = driver.Run(std::cin, std::cout);
     Engine::Get().Reset();
+    Engine::Get().RemoveSystem(&autoplay);
     Engine::Get().RemoveSystem(&input);
     return code;
 }
@@ -97,10 +103,14 @@ int GameApp::RunHeadless() {
     EngineServices services(nullptr);
     // Headless play is always a race, driven by the autopilot.
     options_.autoplay = true;
+    AutoplaySystem autoplay;
+    Engine::Get().AddSystem(&autoplay);
     EnterFirstScene();
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;
+    Engine::Get().Reset();
+    Engine::Get().RemoveSystem(&autoplay);
     return outcome.completed ? 0 : 1;
 }
 
@@ -112,8 +122,20 @@ int GameApp::RunWindow() {
     window.screenshot = options_.screenshot;
     window.screenshotAfter = options_.screenshotAfter;
     WindowLoop loop(window);
+    // Losing the focus during a race pauses it, as leaving a game on a phone does.
+    loop.onFocusLost = [] {
+        UIManager* pages = UIManager::Obj.Get();
+        if (pages && !pages->IsLevelComplete && !pages->IsLevelFail && Time::timeScale() > 0.0f) {
+            pages->ShowPausePage();
+        }
+    };
+    AutoplaySystem autoplay;
+    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
     // Until the menu is playable, a window opens straight into a race on CurrentLevel.
-    return loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
+    const int code = loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
+    Engine::Get().Reset();
+    Engine::Get().RemoveSystem(&autoplay);
+    return code;
 }
 
 }  // namespace br

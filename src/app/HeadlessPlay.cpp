@@ -5,7 +5,6 @@
 #include "menu/Menu.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Time.h"
-#include "race/Autopilot.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/UIManager.h"
@@ -17,7 +16,6 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
     const int coinsBefore = StoreManager::GET_COINS();
     int collisions = 0;
     float lastHealth = -1.0f;
-    bool engaged = false;
 
     const auto over = [] {
         const UIManager* pages = UIManager::Obj.Get();
@@ -29,7 +27,6 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
     while (frames < maxFrames && !over()) {
         runner.Step(1);
         ++frames;
-        if (!engaged) engaged = Autopilot::Engage(true);
         if (const IngameManager* level = IngameManager::Obj.Get()) {
             // Every drop in health is one collision that cost the bus.
             if (lastHealth >= 0.0f && level->DamageAmount < lastHealth) ++collisions;

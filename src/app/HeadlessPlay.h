@@ -6,8 +6,9 @@ namespace br {
 
 class HeadlessRunner;
 
-// Plays the race the command line asked for with the autopilot, until the level is completed
-// or failed or the time budget runs out, and reports the outcome as one JSON object.
+// Plays the race the command line asked for (the autopilot drives, see AutoplaySystem) until
+// the level is completed or failed or the time budget runs out, and reports the outcome as one
+// JSON object.
 class HeadlessPlay {
 public:
     struct Outcome {

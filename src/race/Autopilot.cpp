@@ -44,6 +44,11 @@ bool Autopilot::IsEngaged() {
     return pilot && pilot->isActiveAndEnabled();
 }
 
+bool Autopilot::HasPilot() {
+    GameObject* bus = PlayerBus();
+    return bus && bus->GetComponent<Autopilot>();
+}
+
 void Autopilot::Update() {
     AiCarController* driver = GetComponent<AiCarController>();
     if (!driver) return;

@@ -17,6 +17,8 @@ public:
     // Engages or releases the autopilot on the current player's bus; false when there is none.
     static bool Engage(bool on);
     static bool IsEngaged();
+    // True when the current player's bus has been given an autopilot, engaged or not.
+    static bool HasPilot();
 
     void Update() override;
     void OnDisable() override;
