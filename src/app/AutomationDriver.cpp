@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Toast.h"
 
 namespace br {
 
@@ -21,11 +22,13 @@ AutomationDriver::AutomationDriver(HeadlessRunner& runner) : runner_(runner) {
     });
     sceneListener_ = Engine::Get().AddSceneLoadedListener(
         [this](Scene& scene) { RecordEvent("scenes", scene.name()); });
+    Toast::SetObserver([this](const std::string& text) { RecordEvent("toasts", text); });
     DriverCommands::Register(*this);
 }
 
 AutomationDriver::~AutomationDriver() {
     Engine::Get().RemoveSceneLoadedListener(sceneListener_);
+    Toast::SetObserver(nullptr);
     Log::SetSink(nullptr);
 }
 

@@ -8,14 +8,27 @@
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/core/StaticRegistry.h"
+#include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
+#include "race/PausePage.h"
+#include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
 #include "state/StaticVAriables.h"
+#include "state/UpdateCoins.h"
 
 namespace br {
+namespace {
+
+// "Class.Obj" reads whether that singleton is set.
+template <typename T>
+void RegisterPresence(std::string_view name, const Ref<T>& singleton) {
+    StaticRegistry::RegisterComputed(name, [&singleton] { return static_cast<bool>(singleton); });
+}
+
+}  // namespace
 
 void GameStatics::RegisterAll() {
     StaticRegistry::Register("Menu.isSinglePlayer", &Menu::isSinglePlayer);
@@ -33,8 +46,17 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("LevelFailPage.isTimeUP", &LevelFailPage::isTimeUP);
     StaticRegistry::Register("IngameManager.isShieldActivated", &IngameManager::isShieldActivated);
     StaticRegistry::Register("IngameManager.StartTrafficIndex", &IngameManager::StartTrafficIndex);
-    StaticRegistry::RegisterComputed("LoadingPage.Obj",
-                                     [] { return static_cast<bool>(LoadingPage::Obj); });
+    RegisterPresence("LoadingPage.Obj", LoadingPage::Obj);
+    RegisterPresence("UpdateCoins.Obj", UpdateCoins::Obj);
+    RegisterPresence("IngameManager.Obj", IngameManager::Obj);
+    RegisterPresence("UIManager.Obj", UIManager::Obj);
+    RegisterPresence("PausePage.Obj", PausePage::Obj);
+    RegisterPresence("ResumePage.Obj", ResumePage::Obj);
+    RegisterPresence("IngamQuitPage.Obj", IngamQuitPage::Obj);
+    RegisterPresence("LevelCompletePage.Obj", LevelCompletePage::Obj);
+    RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
+    RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
+    RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
 }
 
 }  // namespace br

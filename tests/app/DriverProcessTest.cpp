@@ -102,11 +102,15 @@ TEST(DriverProcessTest, RaceStartedByStaticAndLoadShowsTheLevelTimer) {
             R"({"cmd":"load","scene":"Theme_1"})",
             R"({"cmd":"step","frames":1})",
             R"({"cmd":"text","target":{"name":"GameplayTimer"}})",
+            R"({"cmd":"static","name":"IngameManager.Obj"})",
+            R"({"cmd":"static","name":"IngameManager.Obj","value":false})",
         },
         "--data-dir " + data.path());
-    ASSERT_EQ(run.replies.size(), 5u) << run.stderrText;
+    ASSERT_EQ(run.replies.size(), 7u) << run.stderrText;
     EXPECT_EQ(run.replies[2]["name"], "Theme_1");
     EXPECT_EQ(run.replies[4]["text"], "01:20") << run.replies[4];
+    EXPECT_EQ(run.replies[5]["value"], true);
+    EXPECT_EQ(run.replies[6]["ok"], false) << "presence entries are read-only";
 }
 
 TEST(DriverProcessTest, TeleportIntoTheFinishOpensTheLevelCompletePage) {

@@ -25,8 +25,20 @@ Queue& State() {
 
 }  // namespace
 
+namespace {
+std::function<void(const std::string&)>& Observer() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+}  // namespace
+
+void Toast::SetObserver(std::function<void(const std::string&)> observer) {
+    Observer() = std::move(observer);
+}
+
 void Toast::Show(std::string text, float seconds) {
     if (!(seconds > 0.0f)) seconds = 0.0f;
+    if (Observer()) Observer()(text);
     State().messages.push_back(Message{std::move(text), seconds});
 }
 

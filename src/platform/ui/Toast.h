@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace br {
@@ -17,6 +18,8 @@ public:
     static int pendingCount();
     // Drops every message.
     static void Clear();
+    // Told of every message as it is asked for; tools such as the automation driver listen.
+    static void SetObserver(std::function<void(const std::string&)> observer);
 };
 
 }  // namespace br
