@@ -132,8 +132,11 @@ void UIManager::ChangeSteer() {
         SteerIndex = 2;
         if (Steer) Steer->sprite = ArrowIMg;
     }
-    if (auto* controls = FindObjectOfType<OnScreenControls>())
+    // The control set counts while hidden too (race mode hides it during the count-down), so a
+    // press then is not lost.
+    if (auto* controls = FindObjectOfType<OnScreenControls>(true)) {
         controls->ChangeController(SteerIndex);
+    }
 }
 
 }  // namespace br

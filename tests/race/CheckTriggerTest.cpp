@@ -6,7 +6,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/vehicle/PathMover.h"
 #include "platform/vehicle/VehicleController.h"
 #include "race/CheckTrigger.h"
 #include "race/IngameManager.h"
@@ -177,4 +179,29 @@ TEST_F(CheckTriggerTest, ShieldEffectStartsHidden) {
     EXPECT_FALSE(contacts->ShieldEffect->activeSelf());
     contacts->ShowShieldEffect();
     EXPECT_TRUE(contacts->ShieldEffect->activeSelf());
+}
+
+TEST_F(CheckTriggerTest, ScriptedCarZoneStartsItsCarOnceAndIsInvisible) {
+    BuildRace();
+    GameObject* zone = MakeZone("AI_CAR_TRIGGER", Vector3(0.0f, 1.0f, 50.0f));
+    auto* look = zone->AddComponent<MeshRenderer>();
+    auto* car = GameObject::Create("ScriptedCar")->AddComponent<PathMover>();
+    car->SetPoints({Vector3(40.0f, 0.5f, 60.0f), Vector3(40.0f, 0.5f, 160.0f)});
+    zone->GetComponent<CheckTrigger>()->AICar = car;
+    StepSeconds(0.5f);
+    EXPECT_FALSE(look->enabled());
+    EXPECT_FALSE(car->isMoving());
+
+    Teleport(Bus(), Vector3(0.0f, 1.6f, 50.0f));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(car->isMoving());
+    EXPECT_FALSE(zone->GetComponent<BoxCollider>()->enabled());
+
+    // The spent zone stays inert: driving through it again does not restart the car.
+    car->Stop();
+    Teleport(Bus(), Vector3(0.0f, 1.6f, 0.0f));
+    StepSeconds(0.2f);
+    Teleport(Bus(), Vector3(0.0f, 1.6f, 50.0f));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(car->isMoving());
 }

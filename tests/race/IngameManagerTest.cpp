@@ -121,6 +121,28 @@ TEST_F(IngameManagerTest, ShieldOfferLastsFourSecondsAndOnlyOnce) {
     EXPECT_FALSE(level->IsInvoking("StartCountDown"));
 }
 
+TEST_F(IngameManagerTest, ShieldCountDownNumberRoundsHalvesToEven) {
+    BuildRace();
+    Step();
+    level->ShowShieldPage();
+    // Count-down value after the tick, and the number shown (value / 100 x 5).
+    const struct {
+        float after;
+        const char* shown;
+    } cases[] = {{99.75f, "5"}, {90.0f, "4"}, {87.5f, "4"}, {50.0f, "2"},
+                 {30.0f, "2"},  {10.0f, "0"}, {0.25f, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        level->fillamount = c.after + 0.25f;
+        level->StartCountDown();
+        EXPECT_EQ(level->NitroCountDownTxt->text, c.shown);
+        EXPECT_FLOAT_EQ(level->FullNitroImage->fillAmount(), c.after / 100.0f);
+    }
+    EXPECT_TRUE(level->ShieldPopup->activeSelf());
+    level->StartCountDown();
+    EXPECT_FALSE(level->ShieldPopup->activeSelf());
+}
+
 TEST_F(IngameManagerTest, ShieldRunsForFiveSeconds) {
     BuildRace();
     Step();

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AiCarController.h"
+#include "platform/vehicle/OnScreenControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "race/CheckTrigger.h"
 #include "race/IngamQuitPage.h"
@@ -152,6 +153,7 @@ void RaceFixture::BuildRace() {
     help = Make("Help");
     help->SetActive(false);
     controls = Make("Controlls");
+    controls->AddComponent<OnScreenControls>();
     level->CountDown = countDown;
     level->Help = help;
     level->pauseBtn = Make("pauseBtn");

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/OnScreenControls.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 #include "race/ResumePage.h"
@@ -103,17 +104,29 @@ TEST_F(UIManagerTest, FailFirstRefusesTheFinish) {
     EXPECT_EQ(failJingles, 1);
 }
 
-TEST_F(UIManagerTest, SteeringToggleAlternatesAndShowsTheNextMode) {
+// Single player with the controls on screen, and race mode during the count-down, when the
+// control set is hidden but still takes the new mode.
+class SteeringToggleTest : public RaceFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SteeringToggleTest, AlternatesShowsTheNextModeAndSwitchesTheControls) {
+    Menu::isSinglePlayer = GetParam();
     BuildRace();
     Step();
+    ASSERT_EQ(controls->activeSelf(), GetParam());
+    auto* set = controls->GetComponent<OnScreenControls>();
     ASSERT_EQ(UIManager::SteerIndex, 2);
     ui->ChangeSteer();
     EXPECT_EQ(UIManager::SteerIndex, 0);
     EXPECT_EQ(steerIcon->sprite.name, "steer");
+    EXPECT_EQ(set->controllerMode, OnScreenControls::ArrowButtons);
     ui->ChangeSteer();
     EXPECT_EQ(UIManager::SteerIndex, 2);
     EXPECT_EQ(steerIcon->sprite.name, "arrow");
+    EXPECT_EQ(set->controllerMode, OnScreenControls::SteeringWheel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SteeringToggleTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "SinglePlayer" : "Race"; });
 
 TEST_F(UIManagerTest, SteeringIndexOutsideTheModesIsPassedOnUnchanged) {
     BuildRace();
@@ -122,4 +135,5 @@ TEST_F(UIManagerTest, SteeringIndexOutsideTheModesIsPassedOnUnchanged) {
     ui->ChangeSteer();
     EXPECT_EQ(UIManager::SteerIndex, 1);
     EXPECT_TRUE(steerIcon->sprite.empty());
+    EXPECT_EQ(controls->GetComponent<OnScreenControls>()->controllerMode, OnScreenControls::Tilt);
 }
