@@ -42,7 +42,6 @@ public:
     Json TakeEvents();
 
 private:
-
     HeadlessRunner& runner_;
     std::map<std::string, Handler> commands_;
     std::map<std::string, std::vector<Json>> events_;

@@ -53,14 +53,15 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     });
     app.add_option("--level", options.level, "Start this level (1 to 15)")
         ->check(CLI::Range(1, LevelCount));
-    app.add_option("--bus", options.bus, "Drive this bus (0 to 6)")->check(CLI::Range(0, BusCount - 1));
+    app.add_option("--bus", options.bus, "Drive this bus (0 to 6)")
+        ->check(CLI::Range(0, BusCount - 1));
     const std::map<std::string, LaunchOptions::Mode> modes{{"single", LaunchOptions::Mode::Single},
                                                            {"race", LaunchOptions::Mode::Race}};
     app.add_option("--mode", options.mode, "single or race")
         ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
     app.add_flag("--autoplay", options.autoplay, "The bus drives itself along the track");
-    auto* screenshot = app.add_option("--screenshot", options.screenshot,
-                                      "Write a PNG of the window and quit");
+    auto* screenshot =
+        app.add_option("--screenshot", options.screenshot, "Write a PNG of the window and quit");
     app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot")
         ->check(CLI::Range(0.0f, 3600.0f))
         ->needs(screenshot);

@@ -22,7 +22,9 @@ using DriverError = AutomationDriver::DriverError;
 
 constexpr int MaxStepFrames = 60 * 60 * 60;  // one hour of frames per request
 
-Json Vec(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+Json Vec(const Vector3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 const Json& Require(const Json& request, const char* key) {
     const auto it = request.find(key);
@@ -60,7 +62,8 @@ Json SceneState() {
 }
 
 Json Tree(GameObject& object, int depth) {
-    Json node{{"name", object.name()}, {"active", object.activeSelf()}, {"children", Json::array()}};
+    Json node{
+        {"name", object.name()}, {"active", object.activeSelf()}, {"children", Json::array()}};
     if (depth <= 0) return node;
     for (Transform* child : object.transform()->children()) {
         node["children"].push_back(Tree(*child->gameObject(), depth - 1));
@@ -181,7 +184,8 @@ void DriverCommands::Register(AutomationDriver& driver) {
         Component& component = RequireComponent(request);
         const std::string field = RequireString(request, "field");
         const std::optional<Json> value = FieldJson::Get(component, field);
-        if (!value) throw DriverError{std::string(component.ClassName()) + " has no field " + field};
+        if (!value)
+            throw DriverError{std::string(component.ClassName()) + " has no field " + field};
         return Json{{"value", *value}};
     });
 
@@ -197,7 +201,8 @@ void DriverCommands::Register(AutomationDriver& driver) {
         Component& component = RequireComponent(request);
         const std::string name = RequireString(request, "op");
         const OperationTable::Operation* op = component.Operations().Find(name);
-        if (!op) throw DriverError{std::string(component.ClassName()) + " has no operation " + name};
+        if (!op)
+            throw DriverError{std::string(component.ClassName()) + " has no operation " + name};
         std::vector<OperationValue> args;
         if (const auto it = request.find("args"); it != request.end()) {
             if (!it->is_array()) throw DriverError{"\"args\" must be an array"};

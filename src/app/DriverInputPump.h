@@ -19,7 +19,7 @@ public:
 
 private:
     ScriptedInput source_;
-    std::vector<KeyCode> pressed_;   // queued, down in the coming frame
+    std::vector<KeyCode> pressed_;  // queued, down in the coming frame
 };
 
 }  // namespace br

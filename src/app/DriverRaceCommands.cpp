@@ -24,9 +24,8 @@ void DriverRaceCommands::Register(AutomationDriver& driver) {
             throw DriverError{"\"position\" must be an array of 3 numbers"};
         }
         GameObject& object = *result.object;
-        object.transform()->SetPosition(
-            Vector3((*position)[0].get<float>(), (*position)[1].get<float>(),
-                    (*position)[2].get<float>()));
+        object.transform()->SetPosition(Vector3(
+            (*position)[0].get<float>(), (*position)[1].get<float>(), (*position)[2].get<float>()));
         if (Rigidbody* body = object.GetComponentInParent<Rigidbody>()) {
             body->SetVelocity(Vector3(0.0f));
             body->SetAngularVelocity(Vector3(0.0f));
@@ -36,7 +35,8 @@ void DriverRaceCommands::Register(AutomationDriver& driver) {
 
     driver.AddCommand("autopilot", [](const Json& request) {
         const auto on = request.find("on");
-        if (on == request.end() || !on->is_boolean()) throw DriverError{"\"on\" must be true or false"};
+        if (on == request.end() || !on->is_boolean())
+            throw DriverError{"\"on\" must be true or false"};
         if (!Autopilot::Engage(on->get<bool>())) throw DriverError{"there is no player's bus"};
         return Json{{"on", Autopilot::IsEngaged() || on->get<bool>()}};
     });

@@ -60,7 +60,8 @@ void DriverUiCommands::Register(AutomationDriver& driver, DriverInputPump& input
         if (const InputField* field = object.GetComponent<InputField>()) {
             return Json{{"text", field->text()}};
         }
-        if (const TextMesh* mesh = object.GetComponent<TextMesh>()) return Json{{"text", mesh->text}};
+        if (const TextMesh* mesh = object.GetComponent<TextMesh>())
+            return Json{{"text", mesh->text}};
         throw DriverError{object.Path() + " has no text"};
     });
 
@@ -86,7 +87,8 @@ void DriverUiCommands::Register(AutomationDriver& driver, DriverInputPump& input
         const auto it = request.find("key");
         if (it == request.end() || !it->is_string()) throw DriverError{"\"key\" must be a string"};
         const KeyCode key = KeyFromName(it->get<std::string>());
-        if (key == KeyCode::None) throw DriverError{"no key named \"" + it->get<std::string>() + "\""};
+        if (key == KeyCode::None)
+            throw DriverError{"no key named \"" + it->get<std::string>() + "\""};
         input.TapKey(key);
         return Json::object();
     });

@@ -15,14 +15,19 @@ json RefToJson(const RefBase& ref) {
     if (!target) return nullptr;
     const GameObject* object = dynamic_cast<GameObject*>(target);
     if (!object) {
-        if (const auto* component = dynamic_cast<Component*>(target)) object = component->gameObject();
+        if (const auto* component = dynamic_cast<Component*>(target))
+            object = component->gameObject();
     }
     if (!object) return nullptr;
     return json{{"path", object->Path()}, {"active", object->activeInHierarchy()}};
 }
 
-json ColorToJson(const Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
-json VectorToJson(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
+json ColorToJson(const Color& c) {
+    return json::array({c.r, c.g, c.b, c.a});
+}
+json VectorToJson(const Vector3& v) {
+    return json::array({v.x, v.y, v.z});
+}
 
 // Collects the value of one field (or of all of them).
 class ReadVisitor final : public FieldVisitor {

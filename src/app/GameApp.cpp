@@ -9,8 +9,8 @@
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
 #include "app/EngineServices.h"
-#include "app/WindowLoop.h"
 #include "app/HeadlessPlay.h"
+#include "app/WindowLoop.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
@@ -21,10 +21,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "race/UIManager.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 #include "state/SceneNames.h"
@@ -48,16 +48,16 @@ void GameApp::EnterFirstScene(bool intoRace) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
         return;
     }
-    Menu::isSinglePlayer = options_.mode.value_or(LaunchOptions::Mode::Single) ==
-                           LaunchOptions::Mode::Single;
+    Menu::isSinglePlayer =
+        options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
     if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
     if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
     Engine::Get().LoadSceneNow(SceneNames::Race);
 }
 
 int GameApp::Run() {
-    const std::uint64_t seed = options_.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::uint64_t seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
     OfflineMode::Set(options_.offline);
     if (!OpenSavedData()) return 1;

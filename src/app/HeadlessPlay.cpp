@@ -1,6 +1,5 @@
 #include "app/HeadlessPlay.h"
 
-
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "platform/core/HeadlessRunner.h"

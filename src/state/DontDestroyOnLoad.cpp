@@ -4,6 +4,8 @@
 
 namespace br {
 
-void DontDestroyOnLoad::Awake() { Engine::Get().DontDestroyOnLoad(*gameObject()); }
+void DontDestroyOnLoad::Awake() {
+    Engine::Get().DontDestroyOnLoad(*gameObject());
+}
 
 }  // namespace br

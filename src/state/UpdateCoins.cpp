@@ -8,9 +8,13 @@
 
 namespace br {
 
-void UpdateCoins::Reflect(FieldVisitor& visitor) { visitor.Visit("Coinstext", Coinstext); }
+void UpdateCoins::Reflect(FieldVisitor& visitor) {
+    visitor.Visit("Coinstext", Coinstext);
+}
 
-void UpdateCoins::Awake() { Obj = this; }
+void UpdateCoins::Awake() {
+    Obj = this;
+}
 
 void UpdateCoins::Start() {
     if (!Coinstext) {
@@ -21,7 +25,9 @@ void UpdateCoins::Start() {
     }
 }
 
-void UpdateCoins::Update() { Show(); }
+void UpdateCoins::Update() {
+    Show();
+}
 
 void UpdateCoins::Show() {
     if (Text* label = Coinstext.Get()) label->text = std::to_string(StoreManager::GET_COINS());

@@ -9,10 +9,17 @@ TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
         const char* named;
     };
     const Case cases[] = {
-        {"--level 0", "--level"},       {"--level abc", "--level"},     {"--level", "--level"},
-        {"--bus 7", "--bus"},           {"--mode sprint", "--mode"},    {"--size 800", "--size"},
-        {"--size 10x10", "--size"},     {"--after 2", "--after"},       {"--seed -4", "--seed"},
-        {"--config-url file:///etc", "--config-url"}, {"--no-such-flag", "--no-such-flag"},
+        {"--level 0", "--level"},
+        {"--level abc", "--level"},
+        {"--level", "--level"},
+        {"--bus 7", "--bus"},
+        {"--mode sprint", "--mode"},
+        {"--size 800", "--size"},
+        {"--size 10x10", "--size"},
+        {"--after 2", "--after"},
+        {"--seed -4", "--seed"},
+        {"--config-url file:///etc", "--config-url"},
+        {"--no-such-flag", "--no-such-flag"},
         {"--fullscreen --windowed", "--fullscreen"},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,9 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int ExitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ TempFolder::TempFolder() {
     path_ = mkdtemp(pattern.data());
 }
 
-TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
+TempFolder::~TempFolder() {
+    std::filesystem::remove_all(path_);
+}
 
 DriverRun RunDriver(const std::vector<std::string>& requests, const std::string& extraFlags) {
     TempFolder io;

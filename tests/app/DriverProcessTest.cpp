@@ -54,11 +54,11 @@ TEST(DriverProcessTest, SavedValuesAreReadBackByTheNextProcess) {
     RunDriver({R"({"cmd":"prefs","op":"set","key":"STORECOINS","type":"int","value":1234})",
                R"({"cmd":"prefs","op":"set","key":"PlayerName","type":"string","value":"Ann"})"},
               flags);
-    const DriverRun second = RunDriver(
-        {R"({"cmd":"prefs","op":"get","key":"STORECOINS","type":"int"})",
-         R"({"cmd":"prefs","op":"get","key":"PlayerName","type":"string"})",
-         R"({"cmd":"prefs","op":"has","key":"Nothing"})"},
-        flags);
+    const DriverRun second =
+        RunDriver({R"({"cmd":"prefs","op":"get","key":"STORECOINS","type":"int"})",
+                   R"({"cmd":"prefs","op":"get","key":"PlayerName","type":"string"})",
+                   R"({"cmd":"prefs","op":"has","key":"Nothing"})"},
+                  flags);
     ASSERT_EQ(second.replies.size(), 3u) << second.stderrText;
     EXPECT_EQ(second.replies[0]["value"], 1234);
     EXPECT_EQ(second.replies[1]["value"], "Ann");

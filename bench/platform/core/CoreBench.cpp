@@ -42,9 +42,9 @@ void BuildComponents(int count) {
 void BM_FrameWithEmptyUpdates(benchmark::State& state) {
     BuildComponents(ComponentCount);
     for (auto _ : state) br::Engine::Get().Frame(1.0f / 60.0f);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * ComponentCount,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * ComponentCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     br::Engine::Get().Reset();
 }
 BENCHMARK(BM_FrameWithEmptyUpdates)->Unit(benchmark::kMicrosecond);
@@ -58,9 +58,9 @@ void BM_PlainLoopOverSameCount(benchmark::State& state) {
             object->Update();
         }
     }
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * ComponentCount,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * ComponentCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainLoopOverSameCount)->Unit(benchmark::kMicrosecond);
 

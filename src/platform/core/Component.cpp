@@ -41,7 +41,9 @@ void Component::CancelInvoke(std::string_view operation) {
     Engine::Get().timers().Cancel(*this, operation);
 }
 
-void Component::CancelInvoke() { Engine::Get().timers().CancelAll(*this); }
+void Component::CancelInvoke() {
+    Engine::Get().timers().CancelAll(*this);
+}
 
 bool Component::IsInvoking(std::string_view operation) const {
     return Engine::Get().timers().IsPending(*this, operation);
@@ -51,8 +53,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Engine::Get().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Engine::Get().routines().Stop(id); }
+void Component::StopCoroutine(RoutineId id) {
+    Engine::Get().routines().Stop(id);
+}
 
-void Component::StopAllCoroutines() { Engine::Get().routines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    Engine::Get().routines().StopAll(*this);
+}
 
 }  // namespace br

@@ -17,14 +17,16 @@ class Collider;
 struct Collision;
 
 // Declares the class name and the copy that templates need. Put it first in every component.
-#define BR_COMPONENT(Type)                                               \
-public:                                                                  \
-    static constexpr std::string_view StaticClassName = #Type;           \
-    std::string_view ClassName() const override { return #Type; }        \
-    std::unique_ptr<::br::Component> Clone() const override {            \
-        return std::make_unique<Type>(*this);                            \
-    }                                                                    \
-                                                                         \
+#define BR_COMPONENT(Type)                                     \
+public:                                                        \
+    static constexpr std::string_view StaticClassName = #Type; \
+    std::string_view ClassName() const override {              \
+        return #Type;                                          \
+    }                                                          \
+    std::unique_ptr<::br::Component> Clone() const override {  \
+        return std::make_unique<Type>(*this);                  \
+    }                                                          \
+                                                               \
 private:
 
 // A behaviour attached to a game object. The engine calls the lifecycle hooks:

@@ -72,7 +72,9 @@ void Engine::AddSystem(EngineSystem* system) {
     }
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 void Engine::Frame(float realDelta) {
     Time::BeginFrame(realDelta);
@@ -136,7 +138,9 @@ void Engine::RunFixedSteps() {
     if (steps == MaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
@@ -338,7 +342,8 @@ void Engine::DestroyNow(GameObject& object) {
         if (it->get() != object.transform_) DestroyComponentNow(**it);
     }
     if (Transform* parent = object.transform_->parent_) {
-        if (!parent->gameObject()->destroyPending_) std::erase(parent->children_, object.transform_);
+        if (!parent->gameObject()->destroyPending_)
+            std::erase(parent->children_, object.transform_);
     } else {
         std::erase(object.scene_->roots_, &object);
     }
@@ -349,9 +354,8 @@ void Engine::ProcessDestroys() {
     for (const DelayedDestroy& delayed : delayedDestroys_) {
         if (delayed.due <= now + 1e-9) destroyPending_.push_back(delayed.object);
     }
-    std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) {
-        return !d.object || d.due <= now + 1e-9;
-    });
+    std::erase_if(delayedDestroys_,
+                  [now](const DelayedDestroy& d) { return !d.object || d.due <= now + 1e-9; });
 
     // OnDestroy handlers may destroy more; those go in the same frame.
     for (int round = 0; round < MaxDestroyRounds; ++round) {
@@ -431,7 +435,9 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     setScene(*root);
 }
 
-void Engine::MarkAsTemplate(GameObject& root) { root.template_ = true; }
+void Engine::MarkAsTemplate(GameObject& root) {
+    root.template_ = true;
+}
 
 void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit) {
     std::function<bool(GameObject&)> walk = [&](GameObject& object) {
@@ -526,8 +532,12 @@ void Engine::RemoveSceneLoadedListener(int id) {
     std::erase_if(sceneLoaded_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Destroy(GameObject* object, float delay) { Engine::Get().Destroy(object, delay); }
-void Destroy(Component* component) { Engine::Get().Destroy(component); }
+void Destroy(GameObject* object, float delay) {
+    Engine::Get().Destroy(object, delay);
+}
+void Destroy(Component* component) {
+    Engine::Get().Destroy(component);
+}
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return Engine::Get().Instantiate(original, parent);
 }

@@ -68,7 +68,9 @@ Component* GameObject::GetComponentByName(std::string_view className) const {
     return nullptr;
 }
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
 
 GameObject* GameObject::ChildAt(int index) const {
     return transform_->GetChild(index)->gameObject();

@@ -40,9 +40,13 @@ float Heading(const Vector3& direction) {
     return WrapDegrees(glm::degrees(std::atan2(direction.x, direction.z)));
 }
 
-float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;

@@ -59,6 +59,8 @@ Object* Object::Resolve(ObjectHandle handle) {
     return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace br

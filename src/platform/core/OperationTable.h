@@ -79,7 +79,8 @@ public:
         } else if constexpr (std::is_floating_point_v<D>) {
             if (const float* f = std::get_if<float>(&value)) return static_cast<D>(*f);
             if (const int* i = std::get_if<int>(&value)) return static_cast<D>(*i);
-        } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        } else if constexpr (std::is_same_v<D, std::string> ||
+                             std::is_same_v<D, std::string_view>) {
             if (const std::string* s = std::get_if<std::string>(&value)) return D(*s);
         }
         return std::nullopt;

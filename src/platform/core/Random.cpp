@@ -12,7 +12,9 @@ std::mt19937_64& Generator() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -23,7 +25,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>((bits * span) >> 32));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 float Random::value() {
     const std::uint64_t bits = Generator()() >> 40;  // 24 bits, exact in a float

@@ -8,11 +8,17 @@ void SceneManager::RegisterScene(std::string name, int buildIndex, Builder build
     Engine::Get().RegisterScene(std::move(name), buildIndex, std::move(builder));
 }
 
-bool SceneManager::LoadScene(std::string_view name) { return Engine::Get().LoadScene(name); }
+bool SceneManager::LoadScene(std::string_view name) {
+    return Engine::Get().LoadScene(name);
+}
 
-bool SceneManager::LoadScene(int buildIndex) { return Engine::Get().LoadScene(buildIndex); }
+bool SceneManager::LoadScene(int buildIndex) {
+    return Engine::Get().LoadScene(buildIndex);
+}
 
-Scene& SceneManager::GetActiveScene() { return Engine::Get().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Get().activeScene();
+}
 
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {
     return Engine::Get().AddSceneLoadedListener(std::move(listener));

@@ -40,7 +40,9 @@ const StaticRegistry::Entry* StaticRegistry::Find(std::string_view name) {
     return nullptr;
 }
 
-const std::vector<StaticRegistry::Entry>& StaticRegistry::All() { return Entries(); }
+const std::vector<StaticRegistry::Entry>& StaticRegistry::All() {
+    return Entries();
+}
 
 StaticRegistry::Value StaticRegistry::Read(const Entry& entry) {
     if (entry.getter) return entry.getter();

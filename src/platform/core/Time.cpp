@@ -23,20 +23,46 @@ Clock& State() {
 
 }  // namespace
 
-float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-float Time::deltaTime() { return State().inFixedStep ? fixedDeltaTime : State().deltaTime; }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(State().time); }
-double Time::timeAsDouble() { return State().time; }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().unscaledTime); }
-double Time::realtimeAsDouble() { return State().unscaledTime; }
-int Time::frameCount() { return State().frameCount; }
-float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
-bool Time::inFixedStep() { return State().inFixedStep; }
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(0.0f, scale);
+}
+float Time::deltaTime() {
+    return State().inFixedStep ? fixedDeltaTime : State().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(State().time);
+}
+double Time::timeAsDouble() {
+    return State().time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(State().unscaledTime);
+}
+double Time::realtimeAsDouble() {
+    return State().unscaledTime;
+}
+int Time::frameCount() {
+    return State().frameCount;
+}
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime);
+}
+bool Time::inFixedStep() {
+    return State().inFixedStep;
+}
 
-void Time::Reset() { State() = Clock{}; }
+void Time::Reset() {
+    State() = Clock{};
+}
 
 void Time::BeginFrame(float realDelta) {
     Clock& clock = State();
@@ -52,6 +78,8 @@ void Time::BeginFixedStep() {
     State().fixedTime += fixedDeltaTime;
 }
 
-void Time::EndFixedStep() { State().inFixedStep = false; }
+void Time::EndFixedStep() {
+    State().inFixedStep = false;
+}
 
 }  // namespace br

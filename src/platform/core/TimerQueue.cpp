@@ -62,9 +62,8 @@ void TimerQueue::CancelAll(const Component& owner) {
 bool TimerQueue::IsPending(const Component& owner, std::string_view operation) const {
     const auto found = byOwner_.find(owner.Handle());
     if (found == byOwner_.end()) return false;
-    return std::any_of(found->second.begin(), found->second.end(), [&](std::uint64_t id) {
-        return timers_.at(id).operation == operation;
-    });
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [&](std::uint64_t id) { return timers_.at(id).operation == operation; });
 }
 
 void TimerQueue::RunDue(double now) {

@@ -8,7 +8,9 @@
 
 namespace br {
 
-Transform::Transform() { SetUpdatable(false); }
+Transform::Transform() {
+    SetUpdatable(false);
+}
 
 // Hierarchy links are rebuilt by the copier, never copied.
 Transform::Transform(const Transform& other)
@@ -19,12 +21,18 @@ Transform::Transform(const Transform& other)
     SetUpdatable(false);
 }
 
-void Transform::SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+void Transform::SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+}
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = glm::normalize(rotation);
 }
-void Transform::SetLocalScale(const Vector3& scale) { localScale_ = scale; }
-Vector3 Transform::localEulerAngles() const { return math::ToEuler(localRotation_); }
+void Transform::SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+}
+Vector3 Transform::localEulerAngles() const {
+    return math::ToEuler(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRotation_ = math::FromEuler(degrees);
 }
@@ -52,16 +60,26 @@ void Transform::SetRotation(const Quaternion& rotation) {
                              : glm::normalize(rotation);
 }
 
-Vector3 Transform::eulerAngles() const { return math::ToEuler(rotation()); }
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(math::FromEuler(degrees)); }
+Vector3 Transform::eulerAngles() const {
+    return math::ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(math::FromEuler(degrees));
+}
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3(0.0f, 0.0f, 1.0f); }
-Vector3 Transform::right() const { return rotation() * Vector3(1.0f, 0.0f, 0.0f); }
-Vector3 Transform::up() const { return rotation() * Vector3(0.0f, 1.0f, 0.0f); }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0.0f, 0.0f, 1.0f);
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1.0f, 0.0f, 0.0f);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0.0f, 1.0f, 0.0f);
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
@@ -71,7 +89,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(rotation()) * world;

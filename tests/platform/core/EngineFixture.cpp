@@ -11,7 +11,9 @@ void EngineFixture::SetUp() {
     Recorder::journal.clear();
 }
 
-void EngineFixture::TearDown() { br::Engine::Get().Reset(); }
+void EngineFixture::TearDown() {
+    br::Engine::Get().Reset();
+}
 
 void Recorder::Reflect(br::FieldVisitor& v) {
     v.Visit("label", label);

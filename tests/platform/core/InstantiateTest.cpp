@@ -102,7 +102,8 @@ TEST_F(InstantiateTest, SearchesSkipTemplatesButFindTheirCopies) {
 
     GameObject* copy = br::Instantiate(*tree.root);
     EXPECT_FALSE(copy->isTemplate());
-    EXPECT_EQ(GameObject::FindIncludingInactive("Wheel"), copy->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(GameObject::FindIncludingInactive("Wheel"),
+              copy->transform()->GetChild(0)->gameObject());
     // A template is still a part of its scene: the copy source stays usable.
     EXPECT_EQ(tree.rootRecorder->target.Get(), tree.child);
 }

@@ -40,7 +40,7 @@ TEST_F(LifecycleTest, BuiltObjectsAllAwakeBeforeAnyStartAndStartBeforeUpdate) {
     EXPECT_TRUE(Recorder::journal.empty());
     engine.EndBuild();
     runner.Step();
-    const std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+    const std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",
                                                "a.Start", "b.Start",    "a.Update", "b.Update"};
     EXPECT_EQ(Recorder::journal, expected);
 }
@@ -63,9 +63,9 @@ TEST_F(LifecycleTest, InactiveObjectIsAwakenedOnlyAtItsFirstActivation) {
     parent->gameObject()->SetActive(true);
     runner.Step();
     // Start runs in activation order; Update in creation order.
-    const std::vector<std::string> expected = {
-        "d.Awake", "d.OnEnable", "p.OnEnable", "c.OnEnable", "d.Start",
-        "p.Start", "c.Start",    "p.Update",   "c.Update",   "d.Update"};
+    const std::vector<std::string> expected = {"d.Awake",  "d.OnEnable", "p.OnEnable", "c.OnEnable",
+                                               "d.Start",  "p.Start",    "c.Start",    "p.Update",
+                                               "c.Update", "d.Update"};
     EXPECT_EQ(Recorder::journal, expected);
     EXPECT_TRUE(child->gameObject()->activeInHierarchy());
 }
@@ -81,7 +81,8 @@ TEST_F(LifecycleTest, SetActiveCascadesToChildrenButKeepsTheirOwnSwitch) {
     root->gameObject()->SetActive(false);
     EXPECT_FALSE(mid->gameObject()->activeInHierarchy());
     EXPECT_TRUE(mid->gameObject()->activeSelf());
-    EXPECT_EQ(JournalOf("OnDisable"), (std::vector<std::string>{"root.OnDisable", "mid.OnDisable"}));
+    EXPECT_EQ(JournalOf("OnDisable"),
+              (std::vector<std::string>{"root.OnDisable", "mid.OnDisable"}));
 
     root->gameObject()->SetActive(true);
     EXPECT_FALSE(leaf->gameObject()->activeInHierarchy()) << "the leaf's own switch is still off";
@@ -127,8 +128,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     runner.Step();
     EXPECT_FALSE(handle);
     EXPECT_FALSE(childHandle);
-    EXPECT_EQ(JournalOf("OnDestroy"),
-              (std::vector<std::string>{"child.OnDestroy", "r.OnDestroy"}));
+    EXPECT_EQ(JournalOf("OnDestroy"), (std::vector<std::string>{"child.OnDestroy", "r.OnDestroy"}));
     EXPECT_EQ(GameObject::Find("r"), nullptr);
 }
 

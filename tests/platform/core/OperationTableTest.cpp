@@ -21,10 +21,11 @@ public:
         return prefix + std::to_string(static_cast<int>(static_cast<float>(coins) * scale));
     }
     const br::OperationTable& Operations() const override {
-        static const br::OperationTable table = br::OperationTable::Of<Wallet>({{"Reset", &Wallet::Reset}})
-                                                    .Add("Deduct", &Wallet::Deduct)
-                                                    .Add("SetMode", &Wallet::SetMode)
-                                                    .Add("Describe", &Wallet::Describe);
+        static const br::OperationTable table =
+            br::OperationTable::Of<Wallet>({{"Reset", &Wallet::Reset}})
+                .Add("Deduct", &Wallet::Deduct)
+                .Add("SetMode", &Wallet::SetMode)
+                .Add("Describe", &Wallet::Describe);
         return table;
     }
 };

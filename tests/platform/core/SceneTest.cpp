@@ -24,8 +24,7 @@ using SceneTest = EngineFixture;
 TEST_F(SceneTest, LoadTakesEffectAfterTheFrameAndNotifies) {
     RegisterTwoScenes();
     std::vector<std::string> loaded;
-    SceneManager::AddSceneLoadedListener(
-        [&](br::Scene& scene) { loaded.push_back(scene.name()); });
+    SceneManager::AddSceneLoadedListener([&](br::Scene& scene) { loaded.push_back(scene.name()); });
     ASSERT_TRUE(SceneManager::LoadScene(1));
     runner.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");

@@ -8,8 +8,8 @@ using br::Vector3;
 namespace {
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 }  // namespace
 
@@ -21,7 +21,7 @@ TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
         Vector3 read;
     };
     const Case cases[] = {
-        {{0, -90, 0}, {0, 270, 0}},  {{0, 450, 0}, {0, 90, 0}},  {{0, 360, 0}, {0, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},   {{0, 450, 0}, {0, 90, 0}},  {{0, 360, 0}, {0, 0, 0}},
         {{10, 200, 0}, {10, 200, 0}}, {{-10, 0, 0}, {350, 0, 0}}, {{0, 0, -45}, {0, 0, 315}},
     };
     br::Transform* t = GameObject::Create("t")->transform();
