@@ -1,6 +1,7 @@
 #include "scenes/RaceHudBuilder.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -103,7 +104,8 @@ void RaceHudBuilder::BuildTopBar(Transform* canvas, IngameManager& level, UIMana
 }
 
 void RaceHudBuilder::BuildProgressBar(Transform* canvas) {
-    Image* bar = F::Panel("RouteMap", canvas, F::TopCenter, Vector2(0.0f, -40.0f),
+    // Low enough that the "YOU" marker above the bar stays on screen.
+    Image* bar = F::Panel("RouteMap", canvas, F::TopCenter, Vector2(0.0f, -52.0f),
                           Vector2(640.0f, 16.0f), Color(1.0f, 1.0f, 1.0f, 0.6f));
     bar->raycastTarget = false;
     auto* map = bar->gameObject()->AddComponent<RouteMap>();
@@ -159,9 +161,11 @@ void RaceHudBuilder::BuildShieldOffer(Transform* canvas, IngameManager& level) {
     // The count-down ring empties clockwise from the top while the number counts down.
     Image* ringBack =
         F::Panel("RingBack", box, F::Center, Vector2(0.0f, 5.0f), Vector2(150.0f, 150.0f), F::Grey);
+    ringBack->sprite.texture = TextureFactory::Ring();
     ringBack->raycastTarget = false;
     Image* ring = F::Panel("FullNitroImage", box, F::Center, Vector2(0.0f, 5.0f),
                            Vector2(150.0f, 150.0f), F::Orange);
+    ring->sprite.texture = TextureFactory::Ring();
     ring->fillMethod = Image::FillMethod::Radial360;
     ring->fillOrigin = Image::Origin360Top;
     ring->raycastTarget = false;
@@ -195,19 +199,13 @@ void RaceHudBuilder::BuildControls(Transform* canvas, IngameManager& level) {
           Vector2(140.0f, 140.0f), ">", F::Blue, controls, "RightDown", "RightUp");
     view->ArrowButtons = arrows;
 
-    // The wheel turns while a finger drags it sideways; letting go centres it.
+    // The wheel turns while a finger drags it sideways; letting go centres it. One picture
+    // (rim, spokes, hub, top mark) keeps it round and cheap to draw.
     Button* wheel = F::TextButton("SteeringWheel", parent, F::BottomLeft, Vector2(30.0f, 30.0f),
-                                  Vector2(240.0f, 240.0f), "", Color(0.15f, 0.15f, 0.18f, 0.85f),
-                                  view, "CentreWheel");
+                                  Vector2(240.0f, 240.0f), "", White, view, "CentreWheel");
     Image* rim = wheel->GetComponent<Image>();
     rim->sprite.name = "SteeringWheel";
-    F::Panel("Spoke", wheel->transform(), F::Center, Vector2(0.0f), Vector2(220.0f, 24.0f), F::Grey)
-        ->raycastTarget = false;
-    F::Panel("Hub", wheel->transform(), F::Center, Vector2(0.0f), Vector2(60.0f, 60.0f), F::Gold)
-        ->raycastTarget = false;
-    F::Panel("TopMark", wheel->transform(), F::TopCenter, Vector2(0.0f, -8.0f),
-             Vector2(16.0f, 40.0f), F::Red)
-        ->raycastTarget = false;
+    rim->sprite.texture = TextureFactory::SteeringWheel(256);
     view->SteeringWheel = wheel->gameObject();
 
     level.Controlls = set;

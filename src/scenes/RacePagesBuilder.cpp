@@ -1,6 +1,7 @@
 #include "scenes/RacePagesBuilder.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -85,15 +86,19 @@ void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
     auto* page = object->AddComponent<ResumePage>();
     Transform* box = BoxOf(object);
     page->Tittle =
-        F::Label("Tittle", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(600.0f, 64.0f),
-                 "TIME UP !", 52, TextAnchor::MiddleCenter, F::Gold);
+        // Sized for the longer "REPAIR VEHICLE NOW !" on one line, clear of the close button.
+        F::Label("Tittle", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(500.0f, 64.0f),
+                 "TIME UP !", 36, TextAnchor::MiddleCenter, F::Gold);
     F::Label("Info", box, F::TopCenter, Vector2(0.0f, -92.0f), Vector2(600.0f, 36.0f),
              "60 more seconds and a repaired bus", 26);
     // The offer's count-down ring.
-    F::Panel("RingBack", box, F::Center, Vector2(0.0f, 20.0f), Vector2(150.0f, 150.0f), F::Grey)
-        ->raycastTarget = false;
+    Image* ringBack = F::Panel("RingBack", box, F::Center, Vector2(0.0f, 20.0f),
+                               Vector2(150.0f, 150.0f), F::Grey);
+    ringBack->sprite.texture = TextureFactory::Ring();
+    ringBack->raycastTarget = false;
     Image* ring = F::Panel("FillImage", box, F::Center, Vector2(0.0f, 20.0f),
                            Vector2(150.0f, 150.0f), F::Green);
+    ring->sprite.texture = TextureFactory::Ring();
     ring->fillMethod = Image::FillMethod::Radial360;
     ring->fillOrigin = Image::Origin360Top;
     ring->raycastTarget = false;

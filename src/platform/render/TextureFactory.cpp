@@ -1,5 +1,6 @@
 #include "platform/render/TextureFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -124,6 +125,106 @@ std::shared_ptr<Texture> TextureFactory::Arrows(int size) {
         }
     }
     return canvas.Finish();
+}
+
+namespace {
+
+Color Mix(Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                 a.a + (b.a - a.a) * t};
+}
+
+// Coverage of a soft edge at signed distance `d` (in pixels, negative inside).
+float Coverage(float d) {
+    return glm::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+// Signed distance from `p` to the segment a-b, minus half its width.
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
+    const Vector2 ab = b - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t)) - halfWidth;
+}
+
+// Fills a canvas from a function giving each pixel centre's colour (x right, y up, in pixels
+// from the centre).
+template <typename ColorAt>
+std::shared_ptr<Texture> Round(int size, ColorAt colorAt) {
+    Canvas canvas(size, size);
+    const float half = 0.5f * static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Vector2 p(static_cast<float>(x) + 0.5f - half,
+                            half - static_cast<float>(y) - 0.5f);
+            canvas.Set(x, y, colorAt(p));
+        }
+    }
+    return canvas.Finish();
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureFactory::Ring(int size, float innerFraction) {
+    const float outer = 0.5f * static_cast<float>(size) - 1.0f;
+    const float inner = outer * glm::clamp(innerFraction, 0.0f, 1.0f);
+    return Round(size, [=](Vector2 p) {
+        const float r = glm::length(p);
+        const float alpha = std::min(Coverage(r - outer), Coverage(inner - r));
+        return Color{1.0f, 1.0f, 1.0f, alpha};
+    });
+}
+
+std::shared_ptr<Texture> TextureFactory::Disc(int size) {
+    const float outer = 0.5f * static_cast<float>(size) - 1.0f;
+    return Round(size, [=](Vector2 p) {
+        return Color{1.0f, 1.0f, 1.0f, Coverage(glm::length(p) - outer)};
+    });
+}
+
+std::shared_ptr<Texture> TextureFactory::SteeringWheel(int size) {
+    const float s = static_cast<float>(size);
+    const float outer = 0.5f * s - 1.0f;
+    const float rimInner = outer * 0.78f;
+    const float hub = outer * 0.24f;
+    const float spokeHalf = outer * 0.07f;
+    const Color rim{0.16f, 0.16f, 0.18f, 1.0f};
+    const Color rimLight{0.30f, 0.30f, 0.34f, 1.0f};
+    const Color spoke{0.55f, 0.57f, 0.62f, 1.0f};
+    const Color hubColor{0.22f, 0.22f, 0.26f, 1.0f};
+    const Color mark{0.85f, 0.15f, 0.12f, 1.0f};
+    const Vector2 centre(0.0f);
+    const Vector2 left(-rimInner - 2.0f, outer * 0.05f);
+    const Vector2 right(rimInner + 2.0f, outer * 0.05f);
+    const Vector2 down(0.0f, -rimInner - 2.0f);
+    return Round(size, [=](Vector2 p) {
+        const float r = glm::length(p);
+        // Front to back: hub, spokes, rim (the top mark on it), nothing.
+        const float hubAlpha = Coverage(r - hub);
+        if (hubAlpha >= 1.0f) return hubColor;
+        const float spokeD = std::min({SegmentDistance(p, centre, left, spokeHalf),
+                                       SegmentDistance(p, centre, right, spokeHalf),
+                                       SegmentDistance(p, centre, down, spokeHalf)});
+        const float ringAlpha = std::min(Coverage(r - outer), Coverage(rimInner - r));
+        const bool onMark = std::abs(p.x) < outer * 0.08f && p.y > 0.0f;
+        // A lighter band along the rim's middle reads as a rounded grip.
+        const float band =
+            1.0f - std::abs((r - 0.5f * (outer + rimInner)) / (0.5f * (outer - rimInner)));
+        Color ring = onMark ? mark : Mix(rim, rimLight, glm::clamp(band, 0.0f, 1.0f));
+        ring.a = ringAlpha;
+        Color under = ring;
+        const float spokeAlpha = Coverage(spokeD);
+        if (spokeAlpha > 0.0f) {
+            under = Mix(ring.a > 0.0f ? ring : Color{spoke.r, spoke.g, spoke.b, 0.0f}, spoke,
+                        spokeAlpha);
+            under.a = std::max(ring.a, spokeAlpha);
+        }
+        if (hubAlpha > 0.0f) {
+            Color out = Mix(under, hubColor, hubAlpha);
+            out.a = std::max(under.a, hubAlpha);
+            return out;
+        }
+        return under;
+    });
 }
 
 }  // namespace br

@@ -23,6 +23,14 @@ public:
     static std::shared_ptr<Texture> Solid(Color color, int size = 4);
     // Chevron arrows pointing along +u, for the scrolling arrow panels.
     static std::shared_ptr<Texture> Arrows(int size = 64);
+    // A white ring on a clear ground with soft edges; the hole's radius is `innerFraction` of
+    // the outer one. Tinted by the image colour, it makes round count-down and gauge pictures.
+    static std::shared_ptr<Texture> Ring(int size = 128, float innerFraction = 0.7f);
+    // A white disc on a clear ground with a soft edge.
+    static std::shared_ptr<Texture> Disc(int size = 128);
+    // A steering wheel seen from the driver's seat on a clear ground: dark rim, three spokes
+    // and a hub, with a red mark at the top of the rim so a turn shows.
+    static std::shared_ptr<Texture> SteeringWheel(int size = 256);
 };
 
 }  // namespace br

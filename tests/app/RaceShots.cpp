@@ -1,0 +1,119 @@
+// Writes screenshots of races and in-race pages, for looking at the game and for the docs.
+//
+//   race_shots OUTPUT_DIR [WxH ...]
+//
+// Needs an X display (run it under `xvfb-run -a -s "-screen 0 1280x720x24"`). For every size
+// (default 1280x720 and 800x600) it writes race-level{1,3,8}*.png and race-mode.png (a race picks
+// its own level) with the HUD after a few seconds of autoplay, two near a traffic light, and
+// page-{pause,resume,complete,fail}.png on level 1.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RaceWindow.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "race/IngameManager.h"
+#include "race/UIManager.h"
+#include "tracks/TrackNames.h"
+
+namespace {
+
+struct Shot {
+    std::string name;
+    int level;
+    bool race;
+    float seconds;
+    std::function<void(br::UIManager&)> page;
+    // Drive on (up to a minute) until a traffic light is this close to the bus; 0 = no wait.
+    float signalWithin = 0.0f;
+};
+
+// Distance from the player's bus to the nearest traffic light; huge without either.
+float SignalDistance() {
+    const br::IngameManager* level = br::IngameManager::Obj.Get();
+    const br::GameObject* bus = level ? level->_player.Get() : nullptr;
+    if (!bus) return 1e9f;
+    float nearest = 1e9f;
+    for (const char* tag : {br::TrackNames::RedSignalTag, br::TrackNames::GreenSignalTag}) {
+        for (br::GameObject* signal : br::GameObject::FindGameObjectsWithTag(tag)) {
+            nearest = std::min(nearest, glm::distance(signal->transform()->position(),
+                                                      bus->transform()->position()));
+        }
+    }
+    return nearest;
+}
+
+bool Take(const Shot& shot, int width, int height, const std::filesystem::path& folder) {
+    br::RaceWindow::Options options;
+    options.width = width;
+    options.height = height;
+    options.level = shot.level;
+    options.race = shot.race;
+    br::RaceWindow window(options);
+    if (!window.open()) return false;
+    window.EnterRace();
+    window.Run(shot.seconds);
+    for (int frame = 0; shot.signalWithin > 0.0f && frame < 1800; ++frame) {
+        if (SignalDistance() < shot.signalWithin) break;
+        window.Run(1.0f / 30.0f);
+    }
+    if (shot.page) {
+        br::UIManager* pages = br::UIManager::Obj.Get();
+        if (!pages) return false;
+        shot.page(*pages);
+        window.Run(1.5f);
+    }
+    const std::string path =
+        (folder / (shot.name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+            .string();
+    const int errors = window.TakeGlErrors();
+    if (errors > 0) br::Log::Errorf("{}: {} GL errors", path, errors);
+    return window.Save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: race_shots OUTPUT_DIR [WxH ...]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = 2; i < argc; ++i) {
+        int w = 0;
+        int h = 0;
+        if (std::sscanf(argv[i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.emplace_back(w, h);
+    }
+    if (sizes.empty()) sizes = {{1280, 720}, {800, 600}};
+
+    const std::vector<Shot> shots = {
+        {"race-level1", 1, false, 7.0f, {}},
+        {"race-mode", 1, true, 7.0f, {}},
+        {"race-level3-night", 3, false, 9.0f, {}},
+        {"race-level3-signal", 3, false, 6.0f, {}, 40.0f},
+        {"race-level8", 8, false, 9.0f, {}},
+        {"race-level8-signal", 8, false, 6.0f, {}, 40.0f},
+        {"race-countdown", 1, false, 1.0f, {}},
+        {"page-pause", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowPausePage(); }},
+        {"page-resume", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowResumePage(); }},
+        {"page-complete", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelComplete(); }},
+        {"page-fail", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelFail(); }},
+    };
+    int failed = 0;
+    for (const auto& [w, h] : sizes) {
+        for (const Shot& shot : shots) {
+            if (!Take(shot, w, h, folder)) {
+                std::fprintf(stderr, "could not take %s at %dx%d\n", shot.name.c_str(), w, h);
+                ++failed;
+            }
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,79 @@
+#include "RaceWindow.h"
+
+#include "app/AutoplaySystem.h"
+#include "app/EngineServices.h"
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Screen.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameStatics.h"
+#include "state/SceneNames.h"
+
+namespace br {
+
+RaceWindow::RaceWindow(const Options& options) : options_(options) {
+    Engine::Get().Reset();
+    Random::InitState(options_.seed);
+    GameStatics::RegisterAll();
+    GameScenes::RegisterAll();
+    SoundBank::Load();
+    WindowSettings settings;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    settings.vsync = false;
+    settings.resizable = false;
+    window_ = Window::Open(settings);
+    if (!window_) return;
+    Screen::SetResolution(window_->width(), window_->height());
+    services_ = std::make_unique<EngineServices>(nullptr, window_.get());
+    autoplay_ = std::make_unique<AutoplaySystem>();
+    if (options_.autoplay) Engine::Get().AddSystem(autoplay_.get());
+}
+
+RaceWindow::~RaceWindow() {
+    // Objects go while the GL context and the systems still exist.
+    Engine::Get().Reset();
+    if (autoplay_) Engine::Get().RemoveSystem(autoplay_.get());
+    services_.reset();
+    window_.reset();
+    SoundBank::Unload();
+}
+
+void RaceWindow::EnterRace() {
+    Menu::isSinglePlayer = !options_.race;
+    LevelSelectionPage::CurrentLevel = options_.level;
+    Engine::Get().LoadSceneNow(SceneNames::Race);
+}
+
+void RaceWindow::Frame(float delta) {
+    window_->PollEvents();
+    Engine::Get().Frame(delta);
+}
+
+void RaceWindow::Run(float seconds, float delta) {
+    for (float t = 0.0f; t < seconds; t += delta) {
+        Frame(delta);
+        window_->SwapBuffers();
+    }
+    Frame(delta);
+}
+
+std::vector<std::uint8_t> RaceWindow::Pixels() const {
+    return window_->ReadPixels();
+}
+
+bool RaceWindow::Save(const std::string& path) const {
+    return window_->SaveScreenshot(path);
+}
+
+int RaceWindow::TakeGlErrors() {
+    GlRenderer* renderer = services_ ? services_->renderer() : nullptr;
+    return renderer ? renderer->TakeErrorCount() : 0;
+}
+
+}  // namespace br
