@@ -7,13 +7,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace br {
 
 namespace {
-
 Vector3 Flat(const Vector3& v) {
     return Vector3(v.x, 0.0f, v.z);
 }
@@ -33,6 +35,20 @@ void AiCarController::Reflect(FieldVisitor& visitor) {
     visitor.Visit("curveAcceleration", curveAcceleration);
     visitor.Visit("brakingDeceleration", brakingDeceleration);
     visitor.Visit("loop", loop);
+    visitor.Visit("avoidObstacles", avoidObstacles);
+    // A layer mask is a bit set; it travels as the int of the same bits.
+    int mask = static_cast<int>(obstacleLayerMask);
+    visitor.Visit("obstacleLayerMask", mask);
+    obstacleLayerMask = static_cast<std::uint32_t>(mask);
+    visitor.Visit("safeGap", safeGap);
+    visitor.Visit("crossingGap", crossingGap);
+    visitor.Visit("passAfter", passAfter);
+    visitor.Visit("passSpeed", passSpeed);
+    visitor.Visit("maxPassOffset", maxPassOffset);
+    visitor.Visit("followTime", followTime);
+    visitor.Visit("minObstacleRange", minObstacleRange);
+    visitor.Visit("maxObstacleRange", maxObstacleRange);
+    visitor.Visit("obstacleRayHeight", obstacleRayHeight);
 }
 
 const OperationTable& AiCarController::Operations() const {
@@ -48,6 +64,45 @@ void AiCarController::Start() {
                     gameObject()->Path());
     }
     RefreshWaypoints();
+    MeasureBody();
+}
+
+void AiCarController::MeasureBody() {
+    // The outline of the solid colliders on this vehicle, in its own frame.
+    float front = -1e30f;
+    float left = 1e30f;
+    float right = -1e30f;
+    for (const Collider* collider : gameObject()->GetComponentsInChildren<Collider>(true)) {
+        if (collider->isTrigger) continue;
+        const ColliderShape shape = collider->Shape();
+        Vector3 half(0.0f);
+        switch (shape.kind) {
+            case ColliderShape::Kind::Box:
+                half = shape.size * 0.5f;
+                break;
+            case ColliderShape::Kind::Sphere:
+            case ColliderShape::Kind::Capsule:
+                half = Vector3(shape.radius);
+                break;
+            case ColliderShape::Kind::Mesh:
+                continue;
+        }
+        const Transform* own = collider->transform();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                               (corner & 4) ? 1.0f : -1.0f);
+            const Vector3 world = own->TransformPoint(shape.center + half * sign);
+            const Vector3 local = transform()->InverseTransformPoint(world);
+            front = std::max(front, local.z);
+            left = std::min(left, local.x);
+            right = std::max(right, local.x);
+        }
+    }
+    if (front > -1e29f) {
+        frontExtent_ = front;
+        halfWidth_ = std::max(0.3f, 0.5f * (right - left));
+    }
+    measured_ = true;
 }
 
 void AiCarController::RefreshWaypoints() {
@@ -165,6 +220,177 @@ float AiCarController::TargetSpeed(float speed) const {
     return target;
 }
 
+bool AiCarController::CastForVehicle(Vector3 origin, const Vector3& direction, float range,
+                                     Sighting& sighting, bool anySolid) const {
+    // A ray stops at the first collider; triggers, this vehicle's own colliders and static
+    // scenery are stepped past by casting again from just beyond them.
+    const Transform* own = transform();
+    float travelled = 0.0f;
+    for (int guard = 0; guard < 8 && travelled < range; ++guard) {
+        RaycastHit hit;
+        const std::uint32_t mask = anySolid
+                                       ? (Layers::DefaultRaycastMask & ~Layers::Mask(Layers::Road))
+                                       : obstacleLayerMask;
+        if (!Physics::Raycast(origin, direction, range - travelled, hit, mask)) {
+            return false;
+        }
+        const Collider* collider = hit.collider.Get();
+        const GameObject* other = hit.gameObject.Get();
+        const Rigidbody* body = hit.rigidbody.Get();
+        const bool ownPart = other && other->transform()->IsChildOf(own);
+        if (collider && !collider->isTrigger && !ownPart && (body || anySolid)) {
+            sighting = Sighting{};
+            sighting.distance = travelled + hit.distance;
+            if (body) {
+                sighting.velocity = body->velocity();
+                sighting.forward = body->transform()->forward();
+                sighting.kinematic = body->isKinematic;
+            }
+            sighting.object = hit.gameObject;
+            return true;
+        }
+        const float step = hit.distance + 0.05f;
+        travelled += step;
+        origin += direction * step;
+    }
+    return false;
+}
+
+float AiCarController::ObstacleSpeed(float speed, bool& clear) {
+    clear = true;
+    obstacleDistance_ = -1.0f;
+    if (!measured_) MeasureBody();
+    const float reach = std::clamp(
+        speed * speed / (2.0f * brakingDeceleration) + speed * followTime + safeGap + 4.0f,
+        minObstacleRange, maxObstacleRange);
+    const Transform* own = transform();
+    const Vector3 up = own->up();
+    const Vector3 front = own->TransformPoint(Vector3(0.0f, obstacleRayHeight, frontExtent_));
+
+    // Rays towards where the vehicle is heading on the path, from the left edge, the middle
+    // and the right edge of the front, and a short set straight ahead for what is right in
+    // front of the bumper.
+    Vector3 direction = own->forward();
+    const Vector3 onPath = LookAheadPoint(reach);
+    Vector3 along = onPath - front;
+    along -= up * glm::dot(along, up);
+    if (glm::length(along) > 1.0f) {
+        along = glm::normalize(along);
+        pathDirection_ = along;
+        const Vector3 aim = onPath + glm::cross(up, along) * passOffset_ - front;
+        Vector3 aimAlong = aim - up * glm::dot(aim, up);
+        if (glm::length(aimAlong) > 1.0f) along = glm::normalize(aimAlong);
+        // Not more than 45 degrees off the heading: the path behind a tight bend is not in
+        // the vehicle's way yet.
+        if (glm::dot(along, own->forward()) > 0.7f) direction = along;
+    }
+    struct Fan {
+        Vector3 direction;
+        float range;
+    };
+    const Fan fans[] = {{direction, reach},
+                        {own->forward(), std::min(reach, safeGap + frontExtent_ + 4.0f)}};
+
+    float wanted = 1e30f;
+    bool found = false;
+    for (const Fan& fan : fans) {
+        const Vector3 side = glm::normalize(glm::cross(up, fan.direction));
+        for (const float offset : {0.0f, -0.9f, 0.9f}) {
+            Sighting seen;
+            if (!CastForVehicle(front + side * (offset * halfWidth_), fan.direction, fan.range,
+                                seen)) {
+                continue;
+            }
+            // Follow a vehicle at its speed along our way, stopping a gap short of it; one
+            // that goes across or against our way gets the wider gap, one being passed only
+            // a small one.
+            const bool sameWay = glm::dot(seen.forward, own->forward()) > 0.7f;
+            const bool passed = passing_ && seen.object.Get() == passing_.Get();
+            const float gap = passed ? 1.5f : sameWay ? safeGap : crossingGap;
+            const float theirs = std::max(0.0f, glm::dot(seen.velocity, own->forward()));
+            const float room = seen.distance - gap - theirs * followTime * 0.5f;
+            float allowed = room <= 0.0f
+                                ? theirs * std::max(0.0f, seen.distance / gap - 0.5f)
+                                : std::sqrt(theirs * theirs + 2.0f * brakingDeceleration * room);
+            if (passed) allowed = std::min(allowed, passSpeed / 3.6f);
+            if (!found || seen.distance < obstacleDistance_) {
+                obstacleDistance_ = seen.distance;
+                nearest_ = seen;
+            }
+            found = true;
+            wanted = std::min(wanted, allowed);
+        }
+    }
+    clear = !found;
+    return found ? wanted : 0.0f;
+}
+
+float AiCarController::FindPassOffset(const Vector3& direction, float distance,
+                                      float obstacleSide) const {
+    const Transform* own = transform();
+    const Vector3 up = own->up();
+    const Vector3 side = glm::normalize(glm::cross(up, direction));
+    const float range = distance + 2.0f * frontExtent_ + 10.0f;
+    // The nearest clear offset, trying the side away from the obstacle first. Low rays too, for
+    // kerbs and barriers.
+    const float away = obstacleSide > 0.0f ? -1.0f : 1.0f;
+    for (float magnitude = 1.0f; magnitude <= maxPassOffset + 1e-3f; magnitude += 0.5f) {
+        for (const float sign : {away, -away}) {
+            const float offset = sign * magnitude;
+            bool free = true;
+            Sighting seen;
+            for (const float height : {0.3f, obstacleRayHeight}) {
+                // The sideways shift itself must be clear, at the front and the middle.
+                for (const float at : {frontExtent_, 0.0f}) {
+                    const Vector3 from = own->TransformPoint(Vector3(0.0f, height, at));
+                    if (free && CastForVehicle(from, side * sign, magnitude + halfWidth_ + 1.0f,
+                                               seen, true)) {
+                        free = false;
+                    }
+                }
+                const Vector3 front = own->TransformPoint(Vector3(0.0f, height, frontExtent_));
+                for (const float edge : {-1.5f, 0.0f, 1.5f}) {
+                    if (!free) break;
+                    const Vector3 origin = front + side * (offset + edge * halfWidth_);
+                    if (CastForVehicle(origin, direction, range, seen, true)) free = false;
+                }
+            }
+            if (free) return offset;
+        }
+    }
+    return 0.0f;
+}
+
+void AiCarController::UpdatePassing(bool clear, float speed, float dt) {
+    if (passing_) {
+        // Done once the vehicle passed is behind, or after the distance it took to get by.
+        passDistanceLeft_ -= speed * dt;
+        const GameObject* other = passing_.Get();
+        const bool behind =
+            other &&
+            transform()->InverseTransformPoint(other->transform()->position()).z < -frontExtent_;
+        if (!other || behind || passDistanceLeft_ <= 0.0f) {
+            passing_ = nullptr;
+            blockedTime_ = 0.0f;
+        }
+        return;
+    }
+    // Back on the path once nothing is passed.
+    passOffset_ *= std::max(0.0f, 1.0f - dt * 0.5f);
+    const bool heldByStill = !clear && speed < 1.0f && !nearest_.kinematic &&
+                             glm::length(nearest_.velocity) < 0.5f && nearest_.object;
+    blockedTime_ = heldByStill ? blockedTime_ + dt : 0.0f;
+    if (blockedTime_ < passAfter) return;
+    blockedTime_ = passAfter - 1.0f;  // look again in a second when no way is clear
+    const GameObject* other = nearest_.object.Get();
+    const float side = transform()->InverseTransformPoint(other->transform()->position()).x;
+    const float offset = FindPassOffset(pathDirection_, obstacleDistance_, side);
+    if (offset == 0.0f) return;
+    passing_ = nearest_.object;
+    passOffset_ = offset;
+    passDistanceLeft_ = obstacleDistance_ + 3.0f * frontExtent_ + 15.0f;
+}
+
 void AiCarController::FixedUpdate() {
     VehicleController* vehicle = vehicle_.Get();
     if (!vehicle) return;
@@ -173,6 +399,7 @@ void AiCarController::FixedUpdate() {
     }
     const Rigidbody* body = vehicle->GetComponent<Rigidbody>();
     const float speed = body ? glm::length(body->velocity()) : 0.0f;
+    const float dt = Time::deltaTime();
     DriveInput input;
     if (waypoints_.empty()) {
         vehicle->SetDriveInput(input);
@@ -185,21 +412,42 @@ void AiCarController::FixedUpdate() {
         return;
     }
 
-    const Vector3 target = LookAheadPoint(lookAheadDistance + speed * lookAheadTime);
+    Vector3 target = LookAheadPoint(lookAheadDistance + speed * lookAheadTime);
+    if (passOffset_ != 0.0f) {
+        target += glm::normalize(glm::cross(transform()->up(), pathDirection_)) * passOffset_;
+    }
     const Vector3 local = transform()->InverseTransformPoint(target);
     const float angle = glm::degrees(std::atan2(local.x, std::max(local.z, 0.01f)));
     const float lock = std::max(vehicle->SteerLimit(), 1.0f);
     input.steer = std::clamp(angle / lock, -1.0f, 1.0f);
 
-    const float wanted = TargetSpeed(speed);
-    if (speed < wanted) {
+    float wanted = TargetSpeed(speed);
+    if (passing_) wanted = std::min(wanted, passSpeed / 3.6f);
+    bool clear = true;
+    float forObstacle = wanted;
+    if (avoidObstacles) {
+        forObstacle = ObstacleSpeed(speed, clear);
+        UpdatePassing(clear, speed, dt);
+    } else {
+        obstacleDistance_ = -1.0f;
+        passing_ = nullptr;
+        passOffset_ = 0.0f;
+    }
+    if (!clear && forObstacle < wanted) {
+        // Held back by a vehicle ahead: brake firmly, and hold still once stopped behind it.
+        wanted = forObstacle;
+        if (speed < wanted) {
+            input.throttle = std::clamp((wanted - speed) * 0.3f, 0.0f, 1.0f);
+        } else if (speed > wanted + 0.3f || wanted < 0.5f) {
+            input.brake = std::clamp((speed - wanted) * 0.6f + 0.2f, 0.0f, 1.0f);
+        }
+    } else if (speed < wanted) {
         input.throttle = std::clamp((wanted - speed) * 0.5f + 0.2f, 0.0f, 1.0f);
     } else if (speed > wanted + 1.0f) {
         input.brake = std::clamp((speed - wanted) * 0.3f, 0.0f, 1.0f);
     }
 
     // Stuck against something: back off for a moment with the wheels the other way.
-    const float dt = Time::deltaTime();
     if (recoverTime_ > 0.0f) {
         recoverTime_ -= dt;
         input.throttle = -1.0f;
@@ -220,6 +468,8 @@ void AiCarController::FixedUpdate() {
 void AiCarController::OnDisable() {
     if (VehicleController* vehicle = vehicle_.Get()) vehicle->SetDriveInput(DriveInput{});
     stuckTime_ = recoverTime_ = 0.0f;
+    blockedTime_ = passOffset_ = passDistanceLeft_ = 0.0f;
+    passing_ = nullptr;
 }
 
 }  // namespace br

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "VehicleFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Layers.h"
 #include "platform/vehicle/AiCarController.h"
 
 using namespace br;
@@ -82,4 +84,61 @@ TEST_F(AiCarControllerTest, SwitchedOffItReleasesTheBus) {
     EXPECT_GT(bus->driveInput().throttle, 0.0f);
     ai->SetEnabled(false);
     EXPECT_EQ(bus->driveInput().throttle, 0.0f);
+}
+
+// A straight lane with a stationary car standing on it, a trigger zone before the car.
+class AiCarObstacleTest : public AiCarControllerTest {
+protected:
+    GameObject* StandingCar(const Vector3& position) {
+        GameObject* car = GameObject::Create("Car");
+        car->SetLayer(Layers::Vehicles);
+        car->transform()->SetPosition(position);
+        auto* body = car->AddComponent<Rigidbody>();
+        // Held in place the way traffic waits at a signal.
+        body->isKinematic = true;
+        auto* box = car->AddComponent<BoxCollider>();
+        box->size = Vector3(1.9f, 1.4f, 4.6f);
+        box->center = Vector3(0.0f, 0.8f, 0.0f);
+        return car;
+    }
+    GameObject* Lane() {
+        GameObject* container = GameObject::Create("Lane");
+        for (int i = 0; i < 6; ++i) {
+            GameObject* w = GameObject::Create("WP" + std::to_string(i), container->transform());
+            w->transform()->SetPosition(
+                Vector3(0.0f, 0.0f, -500.0f + 180.0f * static_cast<float>(i)));
+        }
+        return container;
+    }
+};
+
+TEST_F(AiCarObstacleTest, StopsBehindAStandingCarAndGoesOnWhenItLeaves) {
+    Road(40.0f, 1200.0f);
+    GameObject* lane = Lane();
+    GameObject* car = StandingCar(Vector3(0.0f, 0.0f, -300.0f));
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition(Vector3(0.0f, 1.0f, -340.0f));
+    auto* trigger = zone->AddComponent<BoxCollider>();
+    trigger->size = Vector3(20.0f, 4.0f, 4.0f);
+    trigger->isTrigger = true;
+
+    VehicleController* bus = Bus(Vector3(0.0f, 0.05f, -550.0f));
+    auto* ai = bus->gameObject()->AddComponent<AiCarController>();
+    ai->waypointContainer = lane;
+    ai->maxSpeed = 70.0f;
+    runner.StepSeconds(30.0f);
+
+    // Stopped a safe gap behind the car: the bus's front is 5 m ahead of its centre.
+    EXPECT_NEAR(bus->currentSpeed(), 0.0f, 0.5f);
+    const float gap = (-300.0f - 2.3f) - (bus->transform()->position().z + 5.0f);
+    EXPECT_GT(gap, ai->safeGap * 0.5f);
+    EXPECT_LT(gap, ai->safeGap + 6.0f);
+    EXPECT_GT(ai->obstacleDistance(), 0.0f);
+    EXPECT_NEAR(car->transform()->position().z, -300.0f, 0.01f);
+
+    car->SetActive(false);
+    runner.StepSeconds(8.0f);
+    EXPECT_LT(ai->obstacleDistance(), 0.0f);
+    EXPECT_GT(bus->currentSpeed(), 20.0f);
+    EXPECT_GT(bus->transform()->position().z, -290.0f);
 }
