@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -80,6 +83,11 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
+bool IsSoftwareRasterizer(const char* name) {
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "SWR"));
+}
+
 Vector3 Rgb(const Color& c) {
     return Vector3(c.r, c.g, c.b);
 }
@@ -89,11 +97,18 @@ Vector3 Rgb(const Color& c) {
 struct GlRenderer::State {
     GLuint meshProgram = 0;
     GLuint skyProgram = 0;
+    GLuint upscaleProgram = 0;
+    GLint upscaleTexture = -1;
     GLuint skyVao = 0;
     GLuint instanceBuffer = 0;
     GLsizeiptr instanceCapacity = 0;
     GLuint whiteTexture = 0;
     float maxAnisotropy = 1.0f;
+    bool software = false;
+    float renderScale = 1.0f;
+    // Offscreen target of the scaled 3D pass, made on first use and remade on resize.
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
     long long frame = 0;
     int errors = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
@@ -101,15 +116,22 @@ struct GlRenderer::State {
     RenderQueue queue;
     std::vector<Matrix4> instances;
 
-    struct {
+    struct MeshUniforms {
         GLint viewProjection, uvOffset, uvScale, mainTex, textured, color, emission, unlit,
             lightDir, lightColor, ambient, cameraPos, fogColor, fogRange;
-    } mesh{};
+    };
+    // The per-pixel lit program, and the vertex-lit one software rasterisers use.
+    GLuint vertexLitProgram = 0;
+    MeshUniforms pixelLit{}, vertexLit{};
+    bool useVertexLit = false;
+    MeshUniforms mesh{};
     struct {
         GLint inverseViewProjection, top, horizon, ground, sunDir, sunColor;
     } sky{};
 
     GpuMesh& Upload(const Mesh& source);
+    bool PrepareSceneTarget(int width, int height);
+    void ReleaseSceneTarget();
     GLuint Bind(const Texture* texture);
     void Evict();
     void DrawSky(const Camera& camera, const Matrix4& viewProjection, const Vector3& lightDir,
@@ -122,9 +144,11 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.meshProgram = Link(GlShaders::MeshVertex, GlShaders::MeshFragment);
     s.skyProgram = Link(GlShaders::SkyVertex, GlShaders::SkyFragment);
-    if (s.meshProgram) {
-        const GLuint p = s.meshProgram;
-        s.mesh = {
+    s.upscaleProgram = Link(GlShaders::UpscaleVertex, GlShaders::UpscaleFragment);
+    if (s.upscaleProgram) s.upscaleTexture = glGetUniformLocation(s.upscaleProgram, "uScene");
+    s.vertexLitProgram = Link(GlShaders::MeshVertexLitVertex, GlShaders::MeshVertexLitFragment);
+    const auto locate = [](GLuint p) {
+        return State::MeshUniforms{
             glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uUvOffset"),
             glGetUniformLocation(p, "uUvScale"),        glGetUniformLocation(p, "uMainTex"),
             glGetUniformLocation(p, "uTextured"),       glGetUniformLocation(p, "uColor"),
@@ -132,7 +156,9 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
             glGetUniformLocation(p, "uLightDir"),       glGetUniformLocation(p, "uLightColor"),
             glGetUniformLocation(p, "uAmbient"),        glGetUniformLocation(p, "uCameraPos"),
             glGetUniformLocation(p, "uFogColor"),       glGetUniformLocation(p, "uFogRange")};
-    }
+    };
+    if (s.meshProgram) s.pixelLit = locate(s.meshProgram);
+    if (s.vertexLitProgram) s.vertexLit = locate(s.vertexLitProgram);
     if (s.skyProgram) {
         const GLuint p = s.skyProgram;
         s.sky = {glGetUniformLocation(p, "uInverseViewProjection"),
@@ -153,13 +179,26 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // Anisotropic filtering sharpens the road at grazing angles but is very slow in software;
     // only hardware drivers get it.
-    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = rendererName && (std::strstr(rendererName, "llvmpipe") ||
-                                           std::strstr(rendererName, "softpipe"));
-    if (!software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    s.software = IsSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (!s.software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = glm::min(s.maxAnisotropy, 8.0f);
     }
+    // Software rasterisers spend most of a frame filling pixels, so they draw the scene smaller.
+    s.renderScale = s.software ? SoftwareRenderScale : 1.0f;
+    if (const char* text = std::getenv(RenderScaleVariable)) {
+        if (const std::optional<float> scale = ParseRenderScale(text)) {
+            s.renderScale = *scale;
+        } else {
+            Log::Errorf("--- {}=\"{}\" ignored: expected a number from {} to {}",
+                        RenderScaleVariable, text, MinRenderScale, MaxRenderScale);
+        }
+    }
+    // Flat-faced meshes light the same per vertex; that saves the fragment work a software
+    // rasteriser pays for, while hardware keeps per-pixel lighting and fog.
+    s.useVertexLit = s.software;
+    Log::Infof("--- 3D render scale {}{}", s.renderScale,
+               s.useVertexLit ? ", vertex lighting" : "");
     while (glGetError() != GL_NO_ERROR) ++s.errors;
 }
 
@@ -171,15 +210,42 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.indices);
     }
     for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.name);
+    s.ReleaseSceneTarget();
     glDeleteTextures(1, &s.whiteTexture);
     glDeleteBuffers(1, &s.instanceBuffer);
     glDeleteVertexArrays(1, &s.skyVao);
     if (s.meshProgram) glDeleteProgram(s.meshProgram);
+    if (s.vertexLitProgram) glDeleteProgram(s.vertexLitProgram);
     if (s.skyProgram) glDeleteProgram(s.skyProgram);
+    if (s.upscaleProgram) glDeleteProgram(s.upscaleProgram);
 }
 
 bool GlRenderer::ready() const {
     return state_->meshProgram && state_->skyProgram;
+}
+
+float GlRenderer::renderScale() const {
+    return state_->renderScale;
+}
+
+void GlRenderer::SetRenderScale(float scale) {
+    state_->renderScale =
+        std::isfinite(scale) ? glm::clamp(scale, MinRenderScale, MaxRenderScale) : MaxRenderScale;
+}
+
+bool GlRenderer::softwareRasterizer() const {
+    return state_->software;
+}
+
+std::optional<float> GlRenderer::ParseRenderScale(const char* text) {
+    if (!text) return std::nullopt;
+    char* end = nullptr;
+    const float scale = std::strtof(text, &end);
+    if (end == text) return std::nullopt;
+    while (*end == ' ' || *end == '\t') ++end;
+    if (*end != '\0' || !std::isfinite(scale)) return std::nullopt;
+    if (scale < MinRenderScale || scale > MaxRenderScale) return std::nullopt;
+    return scale;
 }
 
 int GlRenderer::TakeErrorCount() {
@@ -265,6 +331,48 @@ GLuint GlRenderer::State::Bind(const Texture* texture) {
     return gpu.name;
 }
 
+bool GlRenderer::State::PrepareSceneTarget(int width, int height) {
+    if (sceneFramebuffer && sceneWidth == width && sceneHeight == height) return true;
+    if (!sceneFramebuffer) {
+        glGenFramebuffers(1, &sceneFramebuffer);
+        glGenTextures(1, &sceneColor);
+        glGenRenderbuffers(1, &sceneDepth);
+    }
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Errorf("--- offscreen scene target incomplete (0x{:x}); drawing at full size",
+                    static_cast<unsigned>(status));
+        ReleaseSceneTarget();
+        renderScale = 1.0f;
+        return false;
+    }
+    sceneWidth = width;
+    sceneHeight = height;
+    return true;
+}
+
+void GlRenderer::State::ReleaseSceneTarget() {
+    if (!sceneFramebuffer) return;
+    glDeleteFramebuffers(1, &sceneFramebuffer);
+    glDeleteTextures(1, &sceneColor);
+    glDeleteRenderbuffers(1, &sceneDepth);
+    sceneFramebuffer = sceneColor = sceneDepth = 0;
+    sceneWidth = sceneHeight = 0;
+}
+
 void GlRenderer::State::Evict() {
     std::erase_if(meshes, [this](const auto& entry) {
         const GpuMesh& m = entry.second;
@@ -321,7 +429,9 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 
     const SkyMaterial& sky = Sky::current();
-    glUseProgram(meshProgram);
+    const bool vertexLitNow = useVertexLit && vertexLitProgram;
+    mesh = vertexLitNow ? vertexLit : pixelLit;
+    glUseProgram(vertexLitNow ? vertexLitProgram : meshProgram);
     glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(mesh.lightDir, 1, &lightDir.x);
     glUniform3fv(mesh.lightColor, 1, &lightColor.x);
@@ -367,7 +477,20 @@ void GlRenderer::Render(const Camera* camera, int width, int height) {
     State& s = *state_;
     ++s.frame;
     stats_ = RenderStats{};
-    glViewport(0, 0, width, height);
+    // A scaled 3D pass goes to the offscreen target; without a camera there is nothing to scale.
+    const bool drawScene = camera && ready();
+    int sceneWidth = width, sceneHeight = height;
+    bool offscreen = false;
+    if (drawScene && s.upscaleProgram && s.renderScale < 1.0f && width > 0 && height > 0) {
+        sceneWidth = std::max(1, static_cast<int>(std::lround(width * s.renderScale)));
+        sceneHeight = std::max(1, static_cast<int>(std::lround(height * s.renderScale)));
+        offscreen = s.PrepareSceneTarget(sceneWidth, sceneHeight);
+        if (!offscreen) sceneWidth = width, sceneHeight = height;
+    } else if (s.sceneFramebuffer && s.renderScale >= 1.0f) {
+        s.ReleaseSceneTarget();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? s.sceneFramebuffer : 0);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -378,7 +501,7 @@ void GlRenderer::Render(const Camera* camera, int width, int height) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    if (!camera || !ready()) {
+    if (!drawScene) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -406,6 +529,25 @@ void GlRenderer::Render(const Camera* camera, int width, int height) {
             s.DrawSky(*camera, viewProjection, lightDir, sun);
             ++stats_.drawCalls;
         }
+    }
+    if (offscreen) {
+        // Stretch the scene over the whole window with linear filtering; it covers every pixel,
+        // so the window needs no clear.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(s.upscaleProgram);
+        glUniform1i(s.upscaleTexture, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.sceneColor);
+        glBindVertexArray(s.skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        ++stats_.drawCalls;
     }
     stats_.drawCalls += DrawOverlays(width, height);
     if (s.frame % 120 == 0) s.Evict();

@@ -63,6 +63,63 @@ void main() {
 }
 )";
 
+// The same look lit per vertex: light and tint are worked out at the corners, which matches
+// per-pixel lighting on flat faces, and only the texture and fog are left per fragment. For
+// software rasterisers, where every interpolated value and fragment instruction costs.
+inline constexpr const char* MeshVertexLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aWorld;
+uniform mat4 uViewProjection;
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+out vec4 vTint;
+out vec2 vUv;
+out vec3 vView;
+void main() {
+    vec4 world = aWorld * vec4(aPosition, 1.0);
+    vec4 base = uColor * aColor;
+    vec3 light = vec3(1.0);
+    if (uUnlit == 0) {
+        vec3 n = normalize(transpose(inverse(mat3(aWorld))) * aNormal);
+        float diffuse = max(dot(n, -uLightDir), 0.0);
+        light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse;
+    }
+    vTint = vec4(base.rgb * light, base.a);
+    vUv = aUv * uUvScale + uUvOffset;
+    vView = world.xyz - uCameraPos;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* MeshVertexLitFragment = R"(#version 330 core
+in vec4 vTint;
+in vec2 vUv;
+in vec3 vView;
+uniform sampler2D uMainTex;
+uniform int uTextured;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec4 shaded = vTint;
+    if (uTextured != 0) shaded *= texture(uMainTex, vUv);
+    float fog = clamp((length(vView) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001),
+                      0.0, 1.0);
+    fragColor = vec4(mix(shaded.rgb + uEmission, uFogColor, fog), shaded.a);
+}
+)";
+
 // One triangle over the whole screen at the far plane, drawn after the meshes so only the
 // pixels they left uncovered are shaded. The view ray is linear across the screen, so it is
 // worked out per corner and interpolated.
@@ -95,6 +152,25 @@ void main() {
     float sun16 = sun4 * sun4 * sun4 * sun4;
     colour += uSunColor * (step(0.9995, sun) * 0.9 + sun16 * 0.12);
     fragColor = vec4(colour, 1.0);
+}
+)";
+
+// The scaled scene stretched over the whole target with linear filtering.
+inline constexpr const char* UpscaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* UpscaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
 }
 )";
 

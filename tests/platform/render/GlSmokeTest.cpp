@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -122,4 +123,48 @@ TEST_F(GlSmokeTest, SkyAtTheTopFollowsTheChosenPreset) {
     EXPECT_LT(night.r + night.g + night.b, 90);
     const br::Color nightTop = br::Sky::PresetMaterial(br::Sky::Night).top;
     EXPECT_NEAR(night.b, nightTop.b * 255.0f, 40.0f);
+}
+
+TEST_F(GlSmokeTest, ScaledScenePassFillsTheWholeWindowLikeTheFullSizeOne) {
+    const auto scene = br::DemoScene::Build();
+    renderer->SetRenderScale(1.0f);
+    const auto full = DrawFrame(scene.camera);
+    renderer->SetRenderScale(0.5f);
+    EXPECT_FLOAT_EQ(renderer->renderScale(), 0.5f);
+    const auto scaled = DrawFrame(scene.camera);
+    EXPECT_EQ(renderer->TakeErrorCount(), 0);
+    ASSERT_EQ(scaled.size(), full.size());
+
+    // Same picture, only softer: the mean colour of each horizontal band barely moves,
+    // including the bottom and right edges, which a wrong viewport would leave unpainted.
+    const int width = window->width(), height = window->height();
+    for (int band = 0; band < 4; ++band) {
+        long difference = 0, count = 0;
+        for (int y = band * height / 4; y < (band + 1) * height / 4; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Pixel a = At(full, width, x, y), b = At(scaled, width, x, y);
+                difference += (a.r - b.r) + (a.g - b.g) + (a.b - b.b);
+                ++count;
+            }
+        }
+        EXPECT_LT(std::abs(difference / count), 12) << "band " << band;
+    }
+    const Pixel corner = At(scaled, width, width - 1, height - 1);
+    const Pixel fullCorner = At(full, width, width - 1, height - 1);
+    EXPECT_NEAR(corner.r + corner.g + corner.b, fullCorner.r + fullCorner.g + fullCorner.b, 60);
+}
+
+TEST(GlRendererScale, ParsesOnlyScalesInRange) {
+    struct Case {
+        const char* text;
+        std::optional<float> expected;
+    };
+    const Case cases[] = {{"0.5", 0.5f}, {"1", 1.0f},  {"0.25", 0.25f}, {" 0.75 ", 0.75f},
+                          {"0.2", {}},   {"1.5", {}},  {"0", {}},       {"-0.5", {}},
+                          {"half", {}},  {"0.5x", {}}, {"", {}},        {"nan", {}},
+                          {"inf", {}},   {nullptr, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(br::GlRenderer::ParseRenderScale(c.text), c.expected)
+            << (c.text ? c.text : "(null)");
+    }
 }
