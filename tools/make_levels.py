@@ -27,6 +27,11 @@ FINISH_BEFORE_END = 20.0  # finish zone centre, measured back from the end of th
 ROUTE_END_MARGIN = 70.0   # traffic routes stop this far before the end of the road
 ROUTE_SPACING = 20.0
 TRACK_SPACING = 10.0
+# Traffic route points sit midway between driving-line points (START_S + 5 + 10k), which share
+# the traffic lane on the narrow roads: a car spawned on a route point touches no other waypoint.
+ROUTE_START = 15.0
+SPAWN_CLEAR = 6.0         # spawners keep this far (along the road) from where roadworks make routes swerve
+CAR_FOOTPRINT = (2.9, 5.6)  # a traffic car's body (1.9 x 4.6) with a margin of half a unit all round
 SIGNAL_CLEAR = 78.0       # no waypoint in a signal's lane this far before it (the traffic look-ahead ray must see it)
 TIME_LIMITS = [120, 80, 80, 120, 110, 100, 110, 120, 130, 180, 180, 180, 180, 180, 180]
 
@@ -202,11 +207,11 @@ def lane_offsets(lanes):
     return forward, oncoming
 
 
-def make_level(number, spec):
+def make_level(number, plan):
     rng = random.Random(1000 + number)
-    lanes = spec["lanes"]
+    lanes = plan["lanes"]
     width = lanes * LANE_WIDTH + 1.0
-    road = Road(spec["turns"], spec["length"])
+    road = Road(plan["turns"], plan["length"])
     L = road.length
     forward, oncoming = lane_offsets(lanes)
     drive_lane = forward[0]
@@ -215,13 +220,13 @@ def make_level(number, spec):
     for attempt in range(50):
         layout = Layout(road, rng)
         try:
-            junctions = [layout.place(80.0, 80.0, straight=40.0) for _ in range(spec["junctions"])]
-            roadworks = [layout.place(30.0, 60.0) for _ in range(spec["roadworks"])]
-            cliffs = [layout.place(10.0, 50.0) for _ in range(spec["cliffs"])]
-            crossings = [layout.place(12.0, 12.0, lo=230.0) for _ in range(spec["crossings"])]
-            boosters = [layout.place(8.0, 8.0) for _ in range(spec["boosters"])]
+            junctions = [layout.place(80.0, 80.0, straight=40.0) for _ in range(plan["junctions"])]
+            roadworks = [layout.place(30.0, 60.0) for _ in range(plan["roadworks"])]
+            cliffs = [layout.place(10.0, 50.0) for _ in range(plan["cliffs"])]
+            crossings = [layout.place(12.0, 12.0, lo=230.0) for _ in range(plan["crossings"])]
+            boosters = [layout.place(8.0, 8.0) for _ in range(plan["boosters"])]
             oncoming_cars = [layout.place(6.0, 6.0, need_straight=False)
-                             for _ in range(spec["oncoming"])]
+                             for _ in range(plan["oncoming"])]
             break
         except RuntimeError:
             if attempt == 49:
@@ -282,14 +287,14 @@ def make_level(number, spec):
     # invisible to rays (the scene puts them on the ignore-ray-cast layer), so they never hide
     # a signal from the traffic look-ahead.
     track_line = path(drive_lane, START_S + 5.0, L - 8.0, TRACK_SPACING, keep_near_signals=True)
-    start_route = clear(path(traffic_lane, 10.0, L - ROUTE_END_MARGIN, ROUTE_SPACING))
-    end_route = clear(path(end_lane, 10.0, L - ROUTE_END_MARGIN, ROUTE_SPACING))
+    start_route = clear(path(traffic_lane, ROUTE_START, L - ROUTE_END_MARGIN, ROUTE_SPACING))
+    end_route = clear(path(end_lane, ROUTE_START, L - ROUTE_END_MARGIN, ROUTE_SPACING))
     trigger_size = [r2(LANE_WIDTH * 0.8), 3.0, 1.5]
 
     doc = {
         "format": 1,
         "level": number,
-        "name": spec["name"],
+        "name": plan["name"],
         "timeLimit": TIME_LIMITS[number - 1],
         "sky": (number - 1) % 3,
     }
@@ -354,16 +359,23 @@ def make_level(number, spec):
             })
     doc["signals"] = signals
 
-    # Spawners stand on route waypoints, facing along their route, ahead of the start.
+    # Spawners stand on route waypoints, facing along their route, ahead of the start. A spawned
+    # car records the first waypoint trigger it touches as its start waypoint, so nothing but
+    # its own waypoint may lie under it: not beside roadworks, where the routes swerve into other
+    # lanes, and (ROUTE_START) never on a driving-line point.
+    def beside_roadworks(s):
+        return any(w - 25.0 - SPAWN_CLEAR <= s <= w + 55.0 + SPAWN_CLEAR for w in roadworks)
+
     def pick(route, count, lo, hi, reverse_ok):
-        usable = [(i, s, p) for i, (s, p) in enumerate(route) if lo <= s <= hi and reverse_ok(i)]
+        usable = [(i, s, p) for i, (s, p) in enumerate(route)
+                  if lo <= s <= hi and reverse_ok(i) and not beside_roadworks(s)]
         if count > len(usable):
             raise SystemExit("not enough waypoints for spawners")
         step = len(usable) / count
         return [usable[int(step * k + step / 2)] for k in range(count)]
 
     spawners = []
-    n_start, n_end = spec["spawn"]
+    n_start, n_end = plan["spawn"]
     for _, s, p in pick(start_route, n_start, 110.0, L - 160.0, lambda i: True):
         spawners.append({"position": vec(p), "heading": r2(road.heading_deg(s)), "endTraffic": False})
     n = len(end_route)
@@ -371,6 +383,7 @@ def make_level(number, spec):
         spawners.append({"position": vec(p), "heading": r2(road.heading_deg(s, reverse=True)),
                          "endTraffic": True})
     doc["spawners"] = spawners
+    check_spawners(doc)
 
     fail = []
     if number >= 2:
@@ -420,7 +433,7 @@ def make_level(number, spec):
             obstacles.append(box(road, w + 10.0 * k, forward[-1], [3.0, 1.1, 1.2]))
     doc["obstacles"] = obstacles
 
-    scenery += make_scenery(road, width, spec["theme"], rng, crossings)
+    scenery += make_scenery(road, width, plan["theme"], rng, crossings)
     doc["scenery"] = scenery
     check(doc, road, width)
     return doc
@@ -492,6 +505,60 @@ def check(doc, road, width):
                 raise SystemExit(f"level {doc['level']}: road comes back on itself")
 
 
+def rect(centre, heading, size):
+    """Corners (x, z) of a rectangle of size (across, along) centred on centre, facing heading."""
+    h = math.radians(heading)
+    fx, fz, rx, rz = math.sin(h), math.cos(h), math.cos(h), -math.sin(h)
+    return [(centre[0] + rx * a * size[0] / 2 + fx * b * size[1] / 2,
+             centre[2] + rz * a * size[0] / 2 + fz * b * size[1] / 2)
+            for a, b in ((1, 1), (1, -1), (-1, -1), (-1, 1))]
+
+
+def rects_overlap(a, b):
+    """Separating-axis test of two convex quadrilaterals."""
+    for poly in (a, b):
+        for i in range(4):
+            ex, ez = poly[(i + 1) % 4][0] - poly[i][0], poly[(i + 1) % 4][1] - poly[i][1]
+            nx, nz = -ez, ex
+            pa = [x * nx + z * nz for x, z in a]
+            pb = [x * nx + z * nz for x, z in b]
+            if max(pa) < min(pb) or max(pb) < min(pa):
+                return False
+    return True
+
+
+def waypoint_boxes(points, trigger_size):
+    """The trigger footprint of each waypoint, facing the next point as the scene builds it."""
+    boxes = []
+    for i, p in enumerate(points):
+        k = i if i + 1 < len(points) else i - 1
+        a, b = points[k], points[k + 1]
+        heading = wrap(math.degrees(math.atan2(b[0] - a[0], b[2] - a[2])))
+        boxes.append(rect(p, heading, (trigger_size[0], trigger_size[2])))
+    return boxes
+
+
+def under_spawner(box, spawner):
+    return rects_overlap(box, rect(spawner["position"], spawner["heading"], CAR_FOOTPRINT))
+
+
+def check_spawners(doc):
+    """A car spawned at a spawner touches exactly one waypoint, of its own route, and an oncoming
+    car's is at a reverse index of at least 2: that is the start waypoint it records."""
+    for k, sp in enumerate(doc["spawners"]):
+        own = "AI_END_WAYPOINT" if sp["endTraffic"] else "AI_START_WAYPOINT"
+        near = []
+        for name, c in doc["waypoints"].items():
+            pts = c["points"]
+            for i, q in enumerate(waypoint_boxes(pts, c["triggerSize"])):
+                if under_spawner(q, sp):
+                    near.append((name, i, len(pts)))
+        if len(near) != 1 or near[0][0] != own:
+            raise SystemExit(f"level {doc['level']}: spawner {k} stands on {near}")
+        if sp["endTraffic"] and near[0][2] - 1 - near[0][1] < 2:
+            raise SystemExit(f"level {doc['level']}: spawner {k} at reverse index below 2")
+
+
 def dump(value, indent=0):
     """JSON with short arrays and flat objects on one line, so the files stay readable."""
     pad = "  " * indent
@@ -513,9 +580,9 @@ def dump(value, indent=0):
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "data" / "levels"
     out.mkdir(parents=True, exist_ok=True)
-    for number, spec in enumerate(LEVELS, start=1):
+    for number, plan in enumerate(LEVELS, start=1):
         try:
-            doc = make_level(number, spec)
+            doc = make_level(number, plan)
         except RuntimeError as e:
             raise SystemExit(f"level {number}: {e}")
         (out / f"{number:02d}.json").write_text(dump(doc) + "\n")

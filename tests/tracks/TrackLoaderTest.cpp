@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "tracks/TrackNames.h"
@@ -74,6 +75,23 @@ TEST(ShippedTracks, HoldWhatTheRaceRulesNeed) {
             EXPECT_LT(glm::distance(route.points[nearest].position, spawner.pose.position), 0.05f);
             if (spawner.endTraffic) {
                 EXPECT_GE(route.points.size() - 1 - nearest, 2u);
+            }
+            // The car records the first waypoint trigger it touches as its start waypoint, so
+            // no other trigger may reach the car's body (1.9 across, 4.6 along): a trigger
+            // reaches at most its half diagonal beyond its centre, whichever way it turns.
+            const float heading = glm::radians(spawner.pose.heading);
+            const glm::vec3 forward(std::sin(heading), 0.0f, std::cos(heading));
+            const glm::vec3 right(std::cos(heading), 0.0f, -std::sin(heading));
+            for (const WaypointSet* set : {&track.trackLine, &*track.startRoute, &*track.endRoute}) {
+                const float reach = 0.5f * std::hypot(set->triggerSize.x, set->triggerSize.z);
+                for (size_t i = 0; i < set->points.size(); ++i) {
+                    if (set == &route && i == nearest) continue;
+                    const glm::vec3 offset = set->points[i].position - spawner.pose.position;
+                    const bool touches = std::fabs(glm::dot(offset, forward)) < 2.3f + reach &&
+                                         std::fabs(glm::dot(offset, right)) < 0.95f + reach;
+                    EXPECT_FALSE(touches) << set->points[i].name << " lies under the spawner on "
+                                          << route.points[nearest].name;
+                }
             }
         }
 
