@@ -266,10 +266,16 @@ GameObject* VehicleTemplates::TrafficCar(int index) {
         if (lamp) driver->Brakelights.emplace_back(lamp);
     }
 
+    // Grip well above a road car's: the driver's speed rule drags the car, so only tyres this
+    // sticky let it reach and hold its cruising speed.
     auto wheel = [&](const char* name, float x, float z) {
         GameObject* object = GameObject::Create(name, car->transform());
-        object->transform()->SetLocalPosition(Vector3(x, 0.75f, z));
-        return object->AddComponent<WheelCollider>();
+        object->transform()->SetLocalPosition(Vector3(x, 1.0f, z));
+        auto* collider = object->AddComponent<WheelCollider>();
+        collider->forwardFriction = 10.0f;
+        collider->sidewaysFriction = 2.0f;
+        collider->forceAppPointDistance = 0.6f;
+        return collider;
     };
     driver->FrontLeftWheel = wheel("FrontLeftWheel", -0.85f, 1.45f);
     driver->FrontRightWheel = wheel("FrontRightWheel", 0.85f, 1.45f);
