@@ -169,3 +169,26 @@ TEST(DriverProcessTest, ClickOnAnInactiveButtonIsAnError) {
     EXPECT_EQ(run.replies[4]["ok"], false) << "the page object has no button";
     EXPECT_EQ(run.replies[5]["ok"], true) << "the race statics are registered";
 }
+
+// Headless play end to end: the autopilot drives level 2 through its traffic to the finish,
+// and a second process finds the reward and the unlock saved.
+TEST(DriverProcessTest, AutopilotFinishesLevelTwoAndTheNextProcessReadsTheSavedProgress) {
+    TempFolder data;
+    std::string err;
+    ASSERT_EQ(RunBusrace("--headless --level 2 --seed 4 --offline --data-dir " + data.path(), &err),
+              0)
+        << err;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"prefs","op":"get","key":"STORECOINS","type":"int"})",
+            R"({"cmd":"prefs","op":"get","key":"LEVELSUNLOCK","type":"int"})",
+            R"({"cmd":"prefs","op":"get","key":"TotalScore","type":"int"})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 3u) << run.stderrText;
+    EXPECT_GE(run.replies[0]["value"].get<int>(), 500);
+    EXPECT_LE(run.replies[0]["value"].get<int>(), 999);
+    // Level 2 is at least the stored unlock (1 on a first launch), so it raises it by one.
+    EXPECT_EQ(run.replies[1]["value"], 2);
+    EXPECT_GT(run.replies[2]["value"].get<int>(), 0);
+}

@@ -1,0 +1,80 @@
+// The cost of a headless race frame (physics, traffic, pages) on a level with every traffic
+// spawner spawned, and how much faster than real time headless racing runs.
+//
+//   bench_headless_race [LEVEL] [FRAMES]      (defaults: level 15, 1800 frames)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "menu/LevelSelectionPage.h"
+#include "menu/Menu.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "race/Autopilot.h"
+#include "race/MovingAICar.h"
+#include "race/SpawnAiTraffic.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameStatics.h"
+
+using namespace br;
+
+int main(int argc, char** argv) {
+    const int level = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 15) : 15;
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1800;
+    Log::SetQuiet(true);
+    Random::InitState(1);
+    SoundBank::Load();
+    GameStatics::RegisterAll();
+    GameScenes::RegisterAll();
+    Menu::isSinglePlayer = true;
+    LevelSelectionPage::CurrentLevel = level;
+    Engine::Get().LoadSceneNow("Theme_1");
+
+    HeadlessRunner runner;
+    runner.Step(2);
+    Autopilot::Engage(true);
+    // Every spawner puts its car on the road now, not only those near the bus.
+    std::vector<SpawnAiTraffic*> spawners;
+    Engine::Get().ForEachObject([&](GameObject& object) {
+        if (auto* spawner = object.GetComponent<SpawnAiTraffic>()) spawners.push_back(spawner);
+        return true;
+    });
+    for (SpawnAiTraffic* spawner : spawners) {
+        if (!spawner->isOnce) spawner->GenarateStartTraffic();
+    }
+    runner.Step(1);
+    int cars = 0;
+    Engine::Get().ForEachObject([&](GameObject& object) {
+        if (object.activeInHierarchy() && object.GetComponent<MovingAICar>()) ++cars;
+        return true;
+    });
+
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        runner.Step(1);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    double total = 0.0;
+    for (double t : times) total += t;
+    std::sort(times.begin(), times.end());
+    const double mean = total / frames;
+    const auto percentile = [&](double p) {
+        return times[static_cast<std::size_t>(p * static_cast<double>(frames - 1))];
+    };
+    std::printf(
+        "level %d: %zu spawners, %d traffic cars; %d frames: mean %.3f ms, p50 %.3f ms, "
+        "p99 %.3f ms; %.0f frames/s = %.1fx real time at 60 fps\n",
+        level, spawners.size(), cars, frames, mean, percentile(0.5), percentile(0.99),
+        1000.0 / mean, 1000.0 / mean / 60.0);
+    Engine::Get().Reset();
+    return 0;
+}
