@@ -13,7 +13,8 @@ float WrapDegrees(float degrees) {
     if (wrapped < 0.0f) wrapped += 360.0f;
     // fmod of a tiny negative value can round up to exactly 360.
     if (wrapped >= 360.0f) wrapped = 0.0f;
-    return wrapped;
+    // Adding zero turns -0 into 0, so a heading never prints as "-0".
+    return wrapped + 0.0f;
 }
 
 Quaternion FromEuler(const Vector3& eulerDegrees) {
