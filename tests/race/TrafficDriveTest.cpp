@@ -26,7 +26,21 @@ bool BrakeLightsOn(MovingAICar* car) {
            car->Brakelights[1]->material().emissionColor.r > 0.5f;
 }
 
-using TrafficDriveTest = TrafficScene;
+class TrafficDriveTest : public TrafficScene {
+protected:
+    // A new scene: one car on a straight 600-unit route with the bus just behind it, woken and
+    // driven for `seconds`. Table-driven tests start each case from here.
+    MovingAICar* FreshCarOnStraightRoad(float seconds) {
+        TearDown();
+        SetUp();
+        BuildRoute({0.0f, 300.0f, 600.0f});
+        MovingAICar* car = SpawnCar(5.0f);
+        StartScene();
+        PlaceBus(Vector3(-6.0f, 0.0f, -20.0f));
+        runner.StepSeconds(seconds);
+        return car;
+    }
+};
 
 TEST_F(TrafficDriveTest, SetUpFreezesTheCarWithWheelsOffAndLightsOff) {
     BuildRoute({0.0f, 100.0f, 200.0f});
@@ -108,13 +122,7 @@ TEST_F(TrafficDriveTest, CarFollowsItsWaypointsAndHoldsAbout30) {
 TEST_F(TrafficDriveTest, WeakAndStrongDrivesNeverHoldAbove30) {
     for (float strength : {10.0f, 25.0f, 49.0f}) {
         SCOPED_TRACE(strength);
-        TearDown();
-        SetUp();
-        BuildRoute({0.0f, 300.0f, 600.0f});
-        MovingAICar* car = SpawnCar(5.0f);
-        StartScene();
-        PlaceBus(Vector3(-6.0f, 0.0f, -20.0f));
-        runner.StepSeconds(1.05f);
+        MovingAICar* car = FreshCarOnStraightRoad(1.05f);
         ASSERT_TRUE(car->Ismoving);
         car->Speedofvehicle = strength;
         float top = 0.0f;
@@ -181,13 +189,7 @@ TEST_F(TrafficDriveTest, PauseLevelOverAndAiReachedHaltTheDriving) {
     };
     for (const auto& [name, flag] : flags) {
         SCOPED_TRACE(name);
-        TearDown();
-        SetUp();
-        BuildRoute({0.0f, 300.0f, 600.0f});
-        MovingAICar* car = SpawnCar(5.0f);
-        StartScene();
-        PlaceBus(Vector3(-6.0f, 0.0f, -20.0f));
-        runner.StepSeconds(3.0f);
+        MovingAICar* car = FreshCarOnStraightRoad(3.0f);
         ASSERT_TRUE(car->Ismoving);
 
         (UIManager::Obj.Get()->*flag) = true;
