@@ -56,12 +56,12 @@ void Autopilot::Update() {
     const IngameManager* level = IngameManager::Obj.Get();
     const bool released = !level || !level->Controlls || level->Controlls->activeInHierarchy();
     if (driver->enabled() != released) driver->SetEnabled(released);
-    if (!detachedControls_) {
-        if (OnScreenControls* controls = FindObjectOfType<OnScreenControls>(true)) {
-            if (controls->vehicle == GetComponent<VehicleController>()) {
-                controls->vehicle = nullptr;
-                detachedControls_ = controls;
-            }
+    // The race's control set stops feeding the bus once it has been handed to it.
+    if (!detachedControls_ && level && level->Controlls) {
+        OnScreenControls* controls = level->Controlls->GetComponent<OnScreenControls>();
+        if (controls && controls->vehicle == GetComponent<VehicleController>()) {
+            controls->vehicle = nullptr;
+            detachedControls_ = controls;
         }
     }
 }
