@@ -19,7 +19,8 @@ std::string_view TrimBlanks(std::string_view text) {
 // from_chars takes a leading '-' but not '+'; a '+' is dropped here, and a second sign after
 // it stays and fails the parse.
 std::string_view WithoutPlus(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() != '+') return text;
+    text.remove_prefix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) return "+-";
     return text;
 }
