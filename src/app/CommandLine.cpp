@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <regex>
 
 #include <CLI/CLI.hpp>
+
+#include "ads/ConfigServer.h"
 
 namespace br {
 namespace {
@@ -38,11 +41,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_option("--seed", options.seed, "Seed for the random numbers")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--offline", options.offline, "Never touch the network");
-    app.add_option("--config-url", options.configUrl, "Base address of the configuration server")
-        ->check([](const std::string& url) -> std::string {
-            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
-            return "must start with http:// or https://";
-        });
+    app.add_option("--config-url", options.configUrl,
+                   "Base address of the configuration server (else $BUSRACE_CONFIG_URL)")
+        ->check([](const std::string& url) { return ConfigServer::CheckBaseUrl(url); });
     bool wantFullscreen = false;
     bool wantWindowed = false;
     auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");
@@ -79,6 +80,18 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
         std::cerr << "busrace: " << e.what() << " (see --help)\n";
         exitCode = 2;
         return std::nullopt;
+    }
+    if (options.configUrl.empty()) {
+        const char* fromEnvironment = std::getenv(ConfigServer::EnvVariable.data());
+        if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
+            const std::string problem = ConfigServer::CheckBaseUrl(fromEnvironment);
+            if (!problem.empty()) {
+                std::cerr << "busrace: " << ConfigServer::EnvVariable << ": " << problem << '\n';
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.configUrl = fromEnvironment;
+        }
     }
     if (wantFullscreen) options.fullscreen = true;
     if (wantWindowed) options.fullscreen = false;

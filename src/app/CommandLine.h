@@ -18,6 +18,7 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     std::string dataDir;
+    // Base address of the configuration server: --config-url, else $BUSRACE_CONFIG_URL.
     std::string configUrl;
     std::optional<std::uint64_t> seed;
     // A level, bus or mode on the command line jumps straight into a race.

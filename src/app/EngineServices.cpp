@@ -5,6 +5,7 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/WebRequestSystem.h"
 #include "platform/prefs/PrefsCommitSystem.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -23,6 +24,7 @@ std::unique_ptr<AudioBackend> MakeAudioBackend(bool device) {
 
 EngineServices::EngineServices(InputSource* input, Window* window)
     : input_(std::make_unique<InputSystem>(input)),
+      requests_(std::make_unique<WebRequestSystem>()),
       ui_(std::make_unique<UiInputSystem>()),
       audio_(std::make_unique<AudioSystem>(MakeAudioBackend(window != nullptr))),
       prefs_(std::make_unique<PrefsCommitSystem>()) {
@@ -34,6 +36,7 @@ EngineServices::EngineServices(InputSource* input, Window* window)
     }
     Engine& engine = Engine::Get();
     engine.AddSystem(input_.get());
+    engine.AddSystem(requests_.get());
     engine.AddSystem(ui_.get());
     engine.AddSystem(audio_.get());
     if (render_) engine.AddSystem(render_.get());
@@ -46,6 +49,7 @@ EngineServices::~EngineServices() {
     if (render_) engine.RemoveSystem(render_.get());
     engine.RemoveSystem(audio_.get());
     engine.RemoveSystem(ui_.get());
+    engine.RemoveSystem(requests_.get());
     engine.RemoveSystem(input_.get());
     if (renderer_) renderer_->RemoveOverlayPass(uiPass_.get());
 }

@@ -12,6 +12,7 @@ class PrefsCommitSystem;
 class RenderSystem;
 class UiInputSystem;
 class UiPass;
+class WebRequestSystem;
 class Window;
 
 // The engine systems one run of the game needs, added to the engine in frame order and
@@ -32,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<WebRequestSystem> requests_;
     std::unique_ptr<UiInputSystem> ui_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<GlRenderer> renderer_;

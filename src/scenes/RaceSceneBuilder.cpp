@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdManager.h"
 #include "menu/SoundManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipNames.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -22,7 +24,6 @@
 #include "scenes/RacePagesBuilder.h"
 #include "scenes/TrackBuilder.h"
 #include "scenes/UiFactory.h"
-#include "platform/core/Engine.h"
 #include "scenes/VehicleTemplates.h"
 #include "tracks/TrackLoader.h"
 
@@ -95,7 +96,13 @@ void RaceSceneBuilder::BuildSound() {
         AddSource(parent, "audio_levelSelection", ClipNames::LevelSelectionMusic);
     sound->audio_multi_shuffe = AddSource(parent, "audio_multi_shuffe", ClipNames::OpponentShuffle);
 
-    // The result pages reach the sound player through these; the ad slots are the ad layer's.
+    // The result pages reach the sound player and the ad manager through these; a missing
+    // singleton skips the call.
+    RaceHooks::RunActions = [](int page, int level, int score) {
+        if (AdManager* ads = AdManager::instance.Get()) {
+            ads->RunActions(static_cast<PageType>(page), level, score);
+        }
+    };
     RaceHooks::LevelWin = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelWin();
     };
