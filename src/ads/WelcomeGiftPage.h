@@ -1,23 +1,14 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ads/PopUpPage.h"
 
 namespace br {
 
-// The one-time welcome gift over the start-up screen: a page hidden from its creation until
-// opened.
-class WelcomeGiftPage final : public Component {
+// The one-time welcome gift over the start-up screen.
+class WelcomeGiftPage final : public PopUpPage<WelcomeGiftPage> {
     BR_COMPONENT(WelcomeGiftPage)
 
 public:
-    static inline Ref<WelcomeGiftPage> instance;
-
-    void Awake() override {
-        instance = this;
-        gameObject()->SetActive(false);
-    }
-    void Open() { gameObject()->SetActive(true); }
-    void Close() { gameObject()->SetActive(false); }
     bool IsShowing() const { return gameObject()->activeSelf(); }
 };
 

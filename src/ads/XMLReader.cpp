@@ -108,36 +108,41 @@ void XMLReader::Start() {
     StartCoroutine(LoadMenuAdXML());
 }
 
-Routine XMLReader::LoadAllCommonXML() {
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) co_return;
-    if (!ads->isWifi_OR_Data_Availble()) {
-        Log::Info("Network Issue while Loading ALL XML");
-        co_return;
-    }
-    if (ads->AllCommonUrl.empty()) co_return;
-    WebRequest request(ads->AllCommonUrl);
-    ApplyLimits(request, DocumentMaxBytes);
+Routine XMLReader::Fetch(std::string url, std::size_t maxBytes,
+                         std::function<void(const WebRequest&)> done) {
+    WebRequest request(std::move(url));
+    ApplyLimits(request, maxBytes);
     request.Start();
     co_await WaitForRequest(request);
-    MainNode = ReadReply(request, CommonDocument, "GameData");
-    if (MainNode) ReadAllCommonXmlData();
+    done(request);
+}
+
+Routine XMLReader::LoadAllCommonXML() {
+    AdManager* ads = AdManager::instance.Get();
+    if (!ads) return {};
+    if (!ads->isWifi_OR_Data_Availble()) {
+        Log::Info("Network Issue while Loading ALL XML");
+        return {};
+    }
+    if (ads->AllCommonUrl.empty()) return {};
+    return Fetch(ads->AllCommonUrl, DocumentMaxBytes, [this](const WebRequest& reply) {
+        MainNode = ReadReply(reply, CommonDocument, "GameData");
+        if (MainNode) ReadAllCommonXmlData();
+    });
 }
 
 Routine XMLReader::LoadMenuAdXML() {
     AdManager* ads = AdManager::instance.Get();
-    if (!ads) co_return;
+    if (!ads) return {};
     if (!ads->isWifi_OR_Data_Availble()) {
         Log::Info("Network Issue while Loading ALL XML 2");
-        co_return;
+        return {};
     }
-    if (ads->MenuAdUrl.empty()) co_return;
-    WebRequest request(ads->MenuAdUrl);
-    ApplyLimits(request, DocumentMaxBytes);
-    request.Start();
-    co_await WaitForRequest(request);
-    MainMenuAdNode = ReadReply(request, GamesDocument, "games");
-    if (MainMenuAdNode) ReadMenuAdXmlData();
+    if (ads->MenuAdUrl.empty()) return {};
+    return Fetch(ads->MenuAdUrl, DocumentMaxBytes, [this](const WebRequest& reply) {
+        MainMenuAdNode = ReadReply(reply, GamesDocument, "games");
+        if (MainMenuAdNode) ReadMenuAdXmlData();
+    });
 }
 
 void XMLReader::ReadAllCommonXmlData() {
@@ -169,72 +174,69 @@ void XMLReader::ReadMenuAdXmlData() {
 }
 
 Routine XMLReader::LoadMenuAd() {
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) co_return;
-    WebRequest request(ads->MenuAdImgLink);
-    ApplyLimits(request, PictureMaxBytes);
-    request.Start();
-    co_await WaitForRequest(request);
-    ads = AdManager::instance.Get();
-    if (!ads) co_return;
-    Sprite picture = ReadPicture(request);
-    if (picture.empty()) co_return;
-    ads->menuAdImg = std::move(picture);
-    if (MenuAdPage* page = MenuAdPage::instance.Get()) page->SetMenuAdTexture();
-    // A returning player who has taken the welcome gift goes on to the menu at once.
-    const WelcomeGiftPage* welcome = WelcomeGiftPage::instance.Get();
-    const bool welcomeShowing = welcome && welcome->IsShowing();
-    if (!welcomeShowing && PrefsStore::GetString(PrefKeys::IsGotWelcomeGift, "false") == "true") {
-        ads->StartCoroutine(ads->OpenMenuScene(0.0f, true));
-    }
+    const AdManager* ads = AdManager::instance.Get();
+    if (!ads) return {};
+    return Fetch(ads->MenuAdImgLink, PictureMaxBytes, [](const WebRequest& reply) {
+        AdManager* manager = AdManager::instance.Get();
+        Sprite picture = ReadPicture(reply);
+        if (!manager || picture.empty()) return;
+        manager->menuAdImg = std::move(picture);
+        if (MenuAdPage* page = MenuAdPage::instance.Get()) page->SetMenuAdTexture();
+        // A returning player who has taken the welcome gift goes on to the menu at once.
+        const WelcomeGiftPage* welcome = WelcomeGiftPage::instance.Get();
+        const bool welcomeShowing = welcome && welcome->IsShowing();
+        if (!welcomeShowing &&
+            PrefsStore::GetString(PrefKeys::IsGotWelcomeGift, "false") == "true") {
+            manager->StartCoroutine(manager->OpenMenuScene(0.0f, true));
+        }
+    });
 }
 
 Routine XMLReader::LoadExitAd() {
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) co_return;
-    WebRequest request(ads->ExitAdImgLink);
-    ApplyLimits(request, PictureMaxBytes);
-    request.Start();
-    co_await WaitForRequest(request);
-    ads = AdManager::instance.Get();
-    if (!ads) co_return;
-    Sprite picture = ReadPicture(request);
-    if (picture.empty()) co_return;
-    ads->ExitAdImg = std::move(picture);
-    if (ExitPopUp* exit = ExitPopUp::instance.Get()) exit->SetMenuAdTexture();
+    const AdManager* ads = AdManager::instance.Get();
+    if (!ads) return {};
+    return Fetch(ads->ExitAdImgLink, PictureMaxBytes, [](const WebRequest& reply) {
+        AdManager* manager = AdManager::instance.Get();
+        Sprite picture = ReadPicture(reply);
+        if (!manager || picture.empty()) return;
+        manager->ExitAdImg = std::move(picture);
+        if (ExitPopUp* exit = ExitPopUp::instance.Get()) exit->SetMenuAdTexture();
+    });
 }
 
 // One picture at a time, so a repeated address is fetched once and NextMGIndex can be one
 // field. The chain stops when the next index reaches the number of store links.
 Routine XMLReader::DownloadImg(std::string url, int Index) {
     AdManager* ads = AdManager::instance.Get();
-    if (!ads || Index < 0 || Index >= static_cast<int>(ads->MgImgList.size())) co_return;
+    if (!ads || Index < 0 || Index >= static_cast<int>(ads->MgImgList.size())) return {};
     const int found = IsFoundMGLink(Index);
     NextMGIndex = Index + 1;
-    const auto startNext = [this](AdManager& manager) {
-        if (NextMGIndex < static_cast<int>(manager.MgLinkToList.size()) &&
-            NextMGIndex < static_cast<int>(manager.MgImgLinkList.size())) {
-            StartCoroutine(DownloadImg(manager.MgImgLinkList[NextMGIndex], NextMGIndex));
-        }
-    };
     if (found != -1) {
         ads->MgImgList[static_cast<std::size_t>(Index)] =
             ads->MgImgList[static_cast<std::size_t>(found)];
-        startNext(*ads);
-        co_return;
+        StartNextImage();
+        return {};
     }
-    WebRequest request(url);
-    ApplyLimits(request, PictureMaxBytes);
-    request.Start();
-    co_await WaitForRequest(request);
-    ads = AdManager::instance.Get();
-    if (!ads || Index >= static_cast<int>(ads->MgImgList.size())) co_return;
-    // The slot takes whatever the reply yields; a picture that does not decode stays absent.
-    ads->MgImgList[static_cast<std::size_t>(Index)] = ReadPicture(request);
-    startNext(*ads);
-    LCMoreGames* panel = LCMoreGames::instance.Get();
-    const int slots = static_cast<int>(ads->MgImgList.size());
-    if (panel && !panel->IsCreatedMGList && NextMGIndex >= slots) panel->CreateMGList(slots);
+    return Fetch(std::move(url), PictureMaxBytes, [this, Index](const WebRequest& reply) {
+        AdManager* manager = AdManager::instance.Get();
+        if (!manager || Index >= static_cast<int>(manager->MgImgList.size())) return;
+        // The slot takes whatever the reply yields; a picture that does not decode stays absent.
+        manager->MgImgList[static_cast<std::size_t>(Index)] = ReadPicture(reply);
+        StartNextImage();
+        LCMoreGames* panel = LCMoreGames::instance.Get();
+        const int slots = static_cast<int>(manager->MgImgList.size());
+        if (panel && !panel->IsCreatedMGList && NextMGIndex >= slots) panel->CreateMGList(slots);
+    });
+}
+
+void XMLReader::StartNextImage() {
+    const AdManager* ads = AdManager::instance.Get();
+    if (!ads || NextMGIndex >= static_cast<int>(ads->MgLinkToList.size()) ||
+        NextMGIndex >= static_cast<int>(ads->MgImgLinkList.size())) {
+        return;
+    }
+    StartCoroutine(
+        DownloadImg(ads->MgImgLinkList[static_cast<std::size_t>(NextMGIndex)], NextMGIndex));
 }
 
 int XMLReader::IsFoundMGLink(int Index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -55,6 +56,11 @@ public:
 
 private:
     void ApplyLimits(WebRequest& request, std::size_t maxBytes) const;
+    // Fetches `url` with the reader's limits and hands the finished request to `done`.
+    Routine Fetch(std::string url, std::size_t maxBytes,
+                  std::function<void(const WebRequest&)> done);
+    // Starts the download of picture NextMGIndex while store links remain.
+    void StartNextImage();
 };
 
 }  // namespace br

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ads/PopUpPage.h"
 
 namespace br {
 
-// The sharing prompt: a page hidden from its creation until opened.
-class SharePage final : public Component {
+// The sharing prompt.
+class SharePage final : public PopUpPage<SharePage> {
     BR_COMPONENT(SharePage)
-
-public:
-    static inline Ref<SharePage> instance;
-
-    void Awake() override {
-        instance = this;
-        gameObject()->SetActive(false);
-    }
-    void Open() { gameObject()->SetActive(true); }
-    void Close() { gameObject()->SetActive(false); }
 };
 
 }  // namespace br

@@ -49,16 +49,6 @@ std::string GamesDocument(const TestHttpServer& server, const std::string& menuP
 
 class XMLReaderTest : public AdsFixture {
 protected:
-    static void SetUpTestSuite() {
-        // The tests talk to 127.0.0.1 only, never through a proxy of the machine.
-        for (const char* name :
-             {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-            unsetenv(name);
-        }
-        setenv("no_proxy", "*", 1);
-        setenv("NO_PROXY", "*", 1);
-    }
-
     void ServeEverything(const std::string& menuPicture = "/menu.png") {
         server.Serve("/allcomman.xml", CommonDocument(server));
         server.Serve("/games/Driving.xml", GamesDocument(server, menuPicture));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 
@@ -20,6 +21,13 @@ void Nap(const std::atomic<bool>& stopping, std::chrono::milliseconds duration) 
 }  // namespace
 
 TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) {
+    // Requests of the test go to 127.0.0.1 only, never through a proxy of the machine.
+    for (const char* name :
+         {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+        unsetenv(name);
+    }
+    setenv("no_proxy", "*", 1);
+    setenv("NO_PROXY", "*", 1);
     // One request per connection, so no worker sits in a keep-alive wait at shutdown.
     server_->set_keep_alive_max_count(1);
     server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {

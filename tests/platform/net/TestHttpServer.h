@@ -11,7 +11,8 @@ namespace httplib {
 class Server;
 }
 
-// An HTTP server on 127.0.0.1 and an ephemeral port, on its own thread, for one test.
+// An HTTP server on 127.0.0.1 and an ephemeral port, on its own thread, for one test; it
+// turns the machine's proxy settings off for the process, so requests reach it directly.
 // Replies can be set at any time. Besides them it has hostile routes:
 // - /slow holds its reply for 3 s (or until the server stops);
 // - /dribble sends one byte a second;

@@ -59,16 +59,6 @@ void PollUntilDone(const WebRequest& request) {
 
 class WebRequestTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // The tests talk to 127.0.0.1 only, never through a proxy of the machine.
-        for (const char* name :
-             {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-            unsetenv(name);
-        }
-        setenv("no_proxy", "*", 1);
-        setenv("NO_PROXY", "*", 1);
-    }
-
     void TearDown() override {
         OfflineMode::Set(false);
         EXPECT_EQ(WebRequest::InFlightCount(), 0u);
