@@ -14,6 +14,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PrefsStore.h"
+#include "scenes/RaceSceneBuilder.h"
+#include "state/SceneNames.h"
 
 namespace br {
 namespace {
@@ -154,6 +156,10 @@ void DriverCommands::Register(AutomationDriver& driver) {
         const std::string name = RequireString(request, "scene");
         if (!SceneManager::LoadScene(name)) throw DriverError{"no scene named \"" + name + "\""};
         driver.runner().Step(1);
+        if (name == SceneNames::Race && !RaceSceneBuilder::TrackError().empty()) {
+            throw DriverError{"the race cannot start: the level files did not load: " +
+                              RaceSceneBuilder::TrackError()};
+        }
         return SceneState();
     });
 
