@@ -8,8 +8,8 @@
 #include <map>
 #include <regex>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 namespace br {
 namespace {
@@ -81,8 +81,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_option("--levels", options.levels,
                    "Folder of track files 01.json to 15.json (also $BUSRACE_LEVELS)")
         ->check(LevelsFolder);
-    app.add_option("--seed", "Seed for the random numbers")
-        ->check([&](const std::string& text) { return ParseSeed(text, options.seed); });
+    app.add_option("--seed", "Seed for the random numbers")->check([&](const std::string& text) {
+        return ParseSeed(text, options.seed);
+    });
     app.add_flag("--offline", options.offline, "Never touch the network");
     app.add_option("--config-url", options.configUrl, "Base address of the configuration server")
         ->check([](const std::string& url) -> std::string {

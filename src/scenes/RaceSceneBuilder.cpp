@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipNames.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -22,7 +23,6 @@
 #include "scenes/RacePagesBuilder.h"
 #include "scenes/TrackBuilder.h"
 #include "scenes/UiFactory.h"
-#include "platform/core/Engine.h"
 #include "scenes/VehicleTemplates.h"
 #include "tracks/TrackLoader.h"
 
@@ -84,7 +84,8 @@ void RaceSceneBuilder::Build(Scene&) {
 
     GameObject* controller = GameObject::Create("IngameManager");
     auto* level = controller->AddComponent<IngameManager>();
-    for (GameObject* track : TrackBuilder::BuildAll(loaded.tracks)) level->AllLevels.emplace_back(track);
+    for (GameObject* track : TrackBuilder::BuildAll(loaded.tracks))
+        level->AllLevels.emplace_back(track);
     FillTemplates(*level);
 
     GameObject* pages = GameObject::Create("UIManager");
@@ -102,14 +103,15 @@ void RaceSceneBuilder::BuildTrackErrorPage(const std::string& error) {
     camera->AddComponent<Camera>();
     Sky::Set(Sky::Night);
     GameObject* canvas = UiFactory::Canvas("Canvas", 0);
-    GameObject* page = UiFactory::Page("TrackErrorPage", canvas->transform(), Vector2(1100.0f, 420.0f));
+    GameObject* page =
+        UiFactory::Page("TrackErrorPage", canvas->transform(), Vector2(1100.0f, 420.0f));
     Transform* box = page->transform()->Find("Box");
     UiFactory::Label("Title", box, UiFactory::TopCenter, Vector2(0.0f, -60.0f),
                      Vector2(1000.0f, 70.0f), "The race cannot start", 44, TextAnchor::MiddleCenter,
                      UiFactory::Gold);
-    UiFactory::Label("Message", box, UiFactory::Center, Vector2(0.0f, -30.0f),
-                     Vector2(1020.0f, 260.0f), "The level files did not load:\n" + LineAfterFile(error), 24,
-                     TextAnchor::UpperCenter);
+    UiFactory::Label(
+        "Message", box, UiFactory::Center, Vector2(0.0f, -30.0f), Vector2(1020.0f, 260.0f),
+        "The level files did not load:\n" + LineAfterFile(error), 24, TextAnchor::UpperCenter);
 }
 
 void RaceSceneBuilder::BuildWorld() {
