@@ -58,8 +58,17 @@ DriverRun RunDriver(const std::vector<std::string>& requests, const std::string&
 int RunBusrace(const std::string& flags, std::string* stderrText) {
     TempFolder io;
     const std::string err = io.path() + "/err.txt";
-    const std::string command =
-        std::string(BUSRACE_BINARY) + " " + flags + " < /dev/null > /dev/null 2> " + err;
+    // Leading NAME=value words set the game's environment.
+    std::string environment;
+    std::string rest = flags;
+    while (rest.find('=') != std::string::npos && rest.find('=') < rest.find(' ') &&
+           rest.rfind("--", 0) != 0) {
+        const std::size_t space = rest.find(' ');
+        environment += rest.substr(0, space) + " ";
+        rest = space == std::string::npos ? std::string() : rest.substr(space + 1);
+    }
+    const std::string command = environment + std::string(BUSRACE_BINARY) + " " + rest +
+                                " < /dev/null > /dev/null 2> " + err;
     const int code = ExitCodeOf(std::system(command.c_str()));
     if (stderrText) *stderrText = ReadFile(err);
     return code;
