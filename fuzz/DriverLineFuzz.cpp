@@ -1,7 +1,9 @@
-// Fuzz target: lines of the automation driver, answered by the real game in its start-up scene.
-// Each input is split into lines; every line must get exactly one JSON reply.
+// Fuzz target: lines of the automation driver, answered by the real game in a race on level 1,
+// the scene with the most objects, components and fields to reach. Each input is split into
+// lines; every line must get exactly one JSON reply.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,18 +43,25 @@ struct Game {
         br::DriverRaceCommands::Register(*driver);
         // The driver logs to standard error; the fuzzer's output stays readable without it.
         br::Log::SetSink([](br::Log::Level, std::string_view) {});
-        br::Engine::Get().LoadSceneNow(br::SceneNames::Startup);
+        br::Engine::Get().LoadSceneNow(br::SceneNames::Race);
+        // The game empties the engine before it ends, as here, where the fuzzer ends the
+        // process: the scene must go before the statics its components are listed in.
+        std::atexit([] { br::Engine::Get().Reset(); });
     }
 };
 
-// Long steps only cost time: every frame is the same code, so they are cut short.
+// Requests that only cost time are skipped: long steps run the same frame code again and again,
+// and a scene load rebuilds every track (the load path has its own tests).
 bool TooSlow(std::string_view line) {
     const nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
-    if (!request.is_object() || request.value("cmd", nlohmann::json()) != "step") return false;
+    if (!request.is_object()) return false;
+    const nlohmann::json cmd = request.value("cmd", nlohmann::json());
+    if (cmd == "load") return true;
+    if (cmd != "step") return false;
     const auto frames = request.find("frames");
     const auto seconds = request.find("seconds");
-    return (frames != request.end() && frames->is_number() && frames->get<double>() > 5.0) ||
-           (seconds != request.end() && seconds->is_number() && seconds->get<double>() > 0.1);
+    return (frames != request.end() && frames->is_number() && frames->get<double>() > 2.0) ||
+           (seconds != request.end() && seconds->is_number() && seconds->get<double>() > 0.04);
 }
 
 }  // namespace
