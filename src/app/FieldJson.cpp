@@ -51,6 +51,11 @@ public:
     void Visit(std::string_view n, std::vector<int>& v) override { Put(n, v); }
     void Visit(std::string_view n, std::vector<float>& v) override { Put(n, v); }
     void Visit(std::string_view n, std::vector<std::string>& v) override { Put(n, v); }
+    void Visit(std::string_view n, std::vector<Vector3>& v) override {
+        json list = json::array();
+        for (const Vector3& item : v) list.push_back(VectorToJson(item));
+        Put(n, std::move(list));
+    }
 
 private:
     void Put(std::string_view name, json value) {
@@ -100,6 +105,20 @@ public:
     void Visit(std::string_view n, std::vector<int>& v) override { List(n, v); }
     void Visit(std::string_view n, std::vector<float>& v) override { List(n, v); }
     void Visit(std::string_view n, std::vector<std::string>& v) override { List(n, v); }
+    void Visit(std::string_view n, std::vector<Vector3>& v) override {
+        if (!Mine(n)) return;
+        if (!value_.is_array()) return Fail("expected an array of [x, y, z] positions");
+        std::vector<Vector3> positions;
+        for (const json& item : value_) {
+            if (!item.is_array() || item.size() != 3 || !item[0].is_number() ||
+                !item[1].is_number() || !item[2].is_number()) {
+                return Fail("expected an array of [x, y, z] positions");
+            }
+            positions.emplace_back(item[0].get<float>(), item[1].get<float>(),
+                                   item[2].get<float>());
+        }
+        v = std::move(positions);
+    }
 
 private:
     bool Mine(std::string_view n) {

@@ -16,6 +16,7 @@
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
+#include "state/MenuArrival.h"
 #include "state/StaticVAriables.h"
 #include "state/UpdateCoins.h"
 
@@ -36,8 +37,7 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("UpgradePage.CurrentBusNo", &UpgradePage::CurrentBusNo);
     StaticRegistry::Register("SelectMultiLevel.BetAmount", &SelectMultiLevel::BetAmount);
     StaticRegistry::Register("SelectProfile.SelectPicNum", &SelectProfile::SelectPicNum);
-    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom",
-                             &LevelCompletePage::IsFromLevelCom);
+    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom", &MenuArrival::IsFromLevelCom);
     StaticRegistry::Register("StaticVAriables.sv_bsound", &StaticVAriables::sv_bsound);
     StaticRegistry::Register("UIManager.GameTimer", &UIManager::GameTimer);
     StaticRegistry::Register("UIManager.SteerIndex", &UIManager::SteerIndex);
