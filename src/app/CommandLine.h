@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<bool> fullscreen;  // unset: the saved choice
     int width = 1280;
     int height = 720;
+    // --size was given: the player chose the window.
+    bool sizeGiven = false;
     std::string dataDir;
     std::string configUrl;
     std::optional<std::uint64_t> seed;

@@ -14,8 +14,8 @@ public:
 
 private:
     bool OpenSavedData();
-    // The start-up scene, or a race when the command line names one or `intoRace` is set.
-    void EnterFirstScene(bool intoRace = false);
+    // The start-up scene, or a race when the command line names one.
+    void EnterFirstScene();
     int RunDriver();
     int RunHeadless();
     int RunWindow();

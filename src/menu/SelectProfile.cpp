@@ -13,8 +13,6 @@
 namespace br {
 namespace {
 
-// The stored name before the player has typed one.
-constexpr std::string_view DefaultName = "PlayerName";
 constexpr Vector2 ChosenScale{1.5f, 1.5f};
 constexpr Vector2 RestingScale{1.0f, 1.0f};
 
@@ -44,13 +42,14 @@ void SelectProfile::Reflect(FieldVisitor& v) {
 
 const OperationTable& SelectProfile::Operations() const {
     static const OperationTable table =
-        OperationTable::Of<SelectProfile>({
-                                              {"Open", &SelectProfile::Open},
-                                              {"Close", &SelectProfile::Close},
-                                              {"ShowNext", &SelectProfile::ShowNext},
-                                              {"EnableClikOption", &SelectProfile::EnableClikOption},
-                                              {"OpenMenu", &SelectProfile::OpenMenu},
-                                          })
+        OperationTable::Of<SelectProfile>(
+            {
+                {"Open", &SelectProfile::Open},
+                {"Close", &SelectProfile::Close},
+                {"ShowNext", &SelectProfile::ShowNext},
+                {"EnableClikOption", &SelectProfile::EnableClikOption},
+                {"OpenMenu", &SelectProfile::OpenMenu},
+            })
             .Add("SelectPic", &SelectProfile::SelectPic);
     return table;
 }

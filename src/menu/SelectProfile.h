@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -16,6 +17,9 @@ class SelectProfile final : public Component {
     BR_COMPONENT(SelectProfile)
 
 public:
+    // The stored name before the player has typed one.
+    static constexpr std::string_view DefaultName = "PlayerName";
+
     // The selectable pictures in index order (the matching page lists them in the same order).
     std::vector<Ref<GameObject>> AllPics;
     // The continue button.

@@ -50,6 +50,10 @@ void RaceWindow::EnterRace() {
     Engine::Get().LoadSceneNow(SceneNames::Race);
 }
 
+void RaceWindow::EnterScene(const std::string& name) {
+    Engine::Get().LoadSceneNow(name);
+}
+
 void RaceWindow::Frame(float delta) {
     window_->PollEvents();
     Engine::Get().Frame(delta);

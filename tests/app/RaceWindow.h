@@ -11,9 +11,9 @@ class EngineServices;
 class Window;
 class AutoplaySystem;
 
-// A race in a real window for tools, tests and benchmarks: registers the game's scenes,
-// opens the window with the engine's services wired, enters the race on a level and steps
-// it on a fixed clock. Needs an X display; saved progress stays in memory.
+// The game in a real window for tools, tests and benchmarks: registers the game's scenes,
+// opens the window with the engine's services wired, enters the race on a level (or any
+// scene) and steps it on a fixed clock. Needs an X display; saved progress stays in memory.
 class RaceWindow {
 public:
     struct Options {
@@ -36,6 +36,8 @@ public:
 
     // Loads the race scene for the options' level and mode.
     void EnterRace();
+    // Loads a scene by name as it is, such as the menu scene "Menu".
+    void EnterScene(const std::string& name);
     // One frame of `delta` seconds drawn into the back buffer (not yet shown).
     void Frame(float delta = 1.0f / 30.0f);
     // Frames until `seconds` of real-clock time have been simulated, each shown.
