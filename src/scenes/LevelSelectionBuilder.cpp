@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "scenes/LevelPageArrows.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiFactory.h"
@@ -84,8 +85,10 @@ LevelSelectionPage* LevelSelectionBuilder::Build(const MenuUi& ui) {
     ui.Title(root, "SELECT LEVEL");
     ui.BackButton(root, page, "OpenMenuPage");
     ui.CoinCounter(root);
-    Arrow(ui, root, *page, true);
-    Arrow(ui, root, *page, false);
+    auto* arrows = object->AddComponent<LevelPageArrows>();
+    arrows->page = page;
+    arrows->previous = Arrow(ui, root, *page, true)->gameObject();
+    arrows->next = Arrow(ui, root, *page, false)->gameObject();
     MenuUi::WakeClosed(object);
     return page;
 }
