@@ -15,7 +15,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
 #include "race/UIManager.h"
@@ -92,10 +95,18 @@ GameObject* MenuSceneFixture::Active(std::string_view name) {
 void MenuSceneFixture::Click(std::string_view name) {
     GameObject* object = Active(name);
     ASSERT_NE(object, nullptr) << "no active button \"" << name << "\"";
-    auto* button = object->GetComponent<Button>();
-    ASSERT_NE(button, nullptr) << object->Path() << " is not a button";
-    ASSERT_TRUE(button->Press()) << object->Path() << " cannot be pressed";
-    runner.Step(1);
+    if (auto* button = object->GetComponent<Button>()) {
+        ASSERT_TRUE(button->Press()) << object->Path() << " cannot be pressed";
+        runner.Step(1);
+        return;
+    }
+    // Anything else pressable (an input field) gets a finger on its middle.
+    auto* rect = object->GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr) << object->Path() << " cannot be pressed";
+    ASSERT_NE(object->GetComponent<Selectable>(), nullptr)
+        << object->Path() << " cannot be pressed";
+    script.Tap(0, rect->canvas()->CanvasToScreen(rect->rect().center()));
+    runner.Step(2);
 }
 
 void MenuSceneFixture::Tap(KeyCode key) {

@@ -28,7 +28,8 @@ protected:
     void Launch();
     // Loads the menu scene directly, as the race's exits do.
     void OpenMenu();
-    // Presses the active button of that name as a player would, then runs one frame.
+    // Presses the active button of that name as a player would, then runs one frame; an input
+    // field gets a tap.
     void Click(std::string_view name);
     // A key down in the next frame and up in the one after.
     void Tap(br::KeyCode key);

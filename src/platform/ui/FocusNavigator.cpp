@@ -14,6 +14,9 @@
 namespace br {
 namespace {
 
+// tan(60 degrees).
+constexpr float SideLimit = 1.732f;
+
 struct FocusState {
     Ref<Selectable> focused;
     bool visible = false;
@@ -82,6 +85,8 @@ Selectable* FocusNavigator::Nearest(const Selectable& from, Vector2 direction,
         const float ahead = glm::dot(offset, direction);
         if (ahead <= 1.0f) continue;
         const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+        // Only what lies within 60 degrees of the direction counts as that way.
+        if (aside > ahead * SideLimit) continue;
         const float score = ahead + 2.0f * aside;
         if (score < bestScore) {
             bestScore = score;

@@ -33,8 +33,8 @@ public:
     static void Focus(Selectable* selectable);
     static void Clear();
 
-    // Of `candidates`, the one nearest to `from` in `direction` (a unit vector), favouring
-    // elements straight ahead over ones off to the side; null when none lies that way.
+    // Of `candidates`, the one nearest to `from` in `direction` (a unit vector), within 60
+    // degrees of it and favouring elements straight ahead; null when none lies that way.
     static Selectable* Nearest(const Selectable& from, Vector2 direction,
                                const std::vector<Selectable*>& candidates);
 
