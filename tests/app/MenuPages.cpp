@@ -82,10 +82,12 @@ void ShowMenuPage(RaceWindow& window, const MenuPageShot& shot) {
     PrefsStore::Close();
     FocusNavigator::Clear();
     if (shot.prepare) shot.prepare();
+    // Coarse frames: only the last one is looked at, and the pages' motions end on time.
+    constexpr float Frame = 0.1f;
     window.EnterScene(std::string(SceneNames::Menu));
-    window.Run(1.2f);
+    window.Run(1.2f, Frame);
     if (shot.open) shot.open();
-    window.Run(shot.settle);
+    window.Run(shot.settle, Frame);
 }
 
 }  // namespace br
