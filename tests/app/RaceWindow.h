@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace br {
@@ -24,6 +25,9 @@ public:
         bool autoplay = true;
         std::uint64_t seed = 1;
     };
+
+    // The window sizes named "WxH" from argv[first] on; 1280x720 and 800x600 when none are.
+    static std::vector<std::pair<int, int>> ShotSizes(int argc, char** argv, int first);
 
     // Opens the window; `open()` says whether it worked (no display, no GL 3.3).
     explicit RaceWindow(const Options& options);
