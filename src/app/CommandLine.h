@@ -20,6 +20,8 @@ struct LaunchOptions {
     // --size was given: the player chose the window.
     bool sizeGiven = false;
     std::string dataDir;
+    // The folder of track files (--levels or $BUSRACE_LEVELS); empty: the shipped ones.
+    std::string levels;
     std::string configUrl;
     std::optional<std::uint64_t> seed;
     // A level, bus or mode on the command line jumps straight into a race.
@@ -40,6 +42,7 @@ class CommandLine {
 public:
     static constexpr int LevelCount = 15;
     static constexpr int BusCount = 7;
+    static constexpr const char* LevelsVariable = "BUSRACE_LEVELS";
 
     static std::optional<LaunchOptions> Parse(int argc, char** argv, int& exitCode);
 };

@@ -28,6 +28,7 @@
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "scenes/RaceSceneBuilder.h"
 #include "state/SceneNames.h"
 
 namespace br {
@@ -44,16 +45,22 @@ bool GameApp::OpenSavedData() {
     return true;
 }
 
-void GameApp::EnterFirstScene() {
+bool GameApp::EnterFirstScene() {
     if (!options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
-        return;
+        return true;
     }
     Menu::isSinglePlayer =
         options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
     if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
     if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
     Engine::Get().LoadSceneNow(SceneNames::Race);
+    return RaceSceneBuilder::TrackError().empty();
+}
+
+void GameApp::ReportTrackError() {
+    std::cerr << "busrace: the race cannot start: the level files did not load: "
+              << RaceSceneBuilder::TrackError() << '\n';
 }
 
 int GameApp::Run() {
@@ -63,6 +70,7 @@ int GameApp::Run() {
     OfflineMode::Set(options_.offline);
     if (!OpenSavedData()) return 1;
 
+    if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
     SoundBank::Load();
@@ -92,8 +100,12 @@ int GameApp::RunDriver() {
     DriverRaceCommands::Register(driver);
     AutoplaySystem autoplay;
     if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
-    EnterFirstScene();
-    const int code = driver.Run(std::cin, std::cout);
+    int code = 1;
+    if (EnterFirstScene()) {
+        code = driver.Run(std::cin, std::cout);
+    } else {
+        ReportTrackError();
+    }
     Engine::Get().Reset();
     Engine::Get().RemoveSystem(&autoplay);
     Engine::Get().RemoveSystem(&input);
@@ -106,7 +118,12 @@ int GameApp::RunHeadless() {
     options_.autoplay = true;
     AutoplaySystem autoplay;
     Engine::Get().AddSystem(&autoplay);
-    EnterFirstScene();
+    if (!EnterFirstScene()) {
+        ReportTrackError();
+        Engine::Get().Reset();
+        Engine::Get().RemoveSystem(&autoplay);
+        return 1;
+    }
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;
