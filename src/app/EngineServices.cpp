@@ -10,6 +10,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiPass.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiInputSystem.h"
 
 namespace br {
@@ -26,6 +27,7 @@ EngineServices::EngineServices(InputSource* input, Window* window)
     : input_(std::make_unique<InputSystem>(input)),
       requests_(std::make_unique<WebRequestSystem>()),
       ui_(std::make_unique<UiInputSystem>()),
+      focus_(std::make_unique<FocusNavigator>()),
       audio_(std::make_unique<AudioSystem>(MakeAudioBackend(window != nullptr))),
       prefs_(std::make_unique<PrefsCommitSystem>()) {
     if (window) {
@@ -38,6 +40,7 @@ EngineServices::EngineServices(InputSource* input, Window* window)
     engine.AddSystem(input_.get());
     engine.AddSystem(requests_.get());
     engine.AddSystem(ui_.get());
+    engine.AddSystem(focus_.get());
     engine.AddSystem(audio_.get());
     if (render_) engine.AddSystem(render_.get());
     engine.AddSystem(prefs_.get());
@@ -48,6 +51,7 @@ EngineServices::~EngineServices() {
     engine.RemoveSystem(prefs_.get());
     if (render_) engine.RemoveSystem(render_.get());
     engine.RemoveSystem(audio_.get());
+    engine.RemoveSystem(focus_.get());
     engine.RemoveSystem(ui_.get());
     engine.RemoveSystem(requests_.get());
     engine.RemoveSystem(input_.get());

@@ -5,6 +5,7 @@
 namespace br {
 
 class AudioSystem;
+class FocusNavigator;
 class GlRenderer;
 class InputSource;
 class InputSystem;
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<WebRequestSystem> requests_;
     std::unique_ptr<UiInputSystem> ui_;
+    std::unique_ptr<FocusNavigator> focus_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<UiPass> uiPass_;
