@@ -25,15 +25,17 @@
 #include "platform/ui/Toast.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
+#include "scenes/AdLayerBuilder.h"
 #include "state/DontDestroyOnLoad.h"
 
 using namespace br;
 
 namespace {
 
-// A persistent object of the advertising layer.
+// A page on an object that outlives the start-up scene, as the game's pages are reachable
+// whenever the manager opens them.
 template <typename T>
-T* Persistent(const char* name) {
+T* PersistentPage(const char* name) {
     GameObject* object = GameObject::Create(name);
     object->AddComponent<DontDestroyOnLoad>();
     return object->AddComponent<T>();
@@ -67,17 +69,13 @@ void AdsFixture::SetUp() {
     Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
     Engine::Get().AddSystem(&requests);
     Engine::Get().RegisterScene("Startup", 0, [this](Scene&) {
-        GameObject* root = GameObject::Create("AdManagerObject");
-        root->AddComponent<DontDestroyOnLoad>();
-        loading = GameObject::Create("Loading", root->transform());
-        ads = root->AddComponent<AdManager>();
-        ads->Loading = loading;
-        reader = Persistent<XMLReader>("XMLReader");
-        controller = Persistent<AdController>("AdController");
-        analytics = Persistent<AnalyticsController>("AnalyticsController");
-        giftBox = Persistent<GiftBoxPopUp>("GiftBoxPopUp");
-        ratePage = Persistent<RatePage>("RatePage");
-        watchToUnlock = Persistent<WatchToUnlockPopUp>("WatchToUnlockPopUp");
+        // Kept across loads here, so tests can see the manager hide it on the menu's arrival.
+        loading = GameObject::Create("Loading");
+        loading->AddComponent<DontDestroyOnLoad>();
+        AdLayerBuilder::Build(loading);
+        giftBox = PersistentPage<GiftBoxPopUp>("GiftBoxPopUp");
+        ratePage = PersistentPage<RatePage>("RatePage");
+        watchToUnlock = PersistentPage<WatchToUnlockPopUp>("WatchToUnlockPopUp");
     });
     Engine::Get().RegisterScene("Menu", 1, [this](Scene&) {
         ++menuLoads;
@@ -97,6 +95,11 @@ void AdsFixture::TearDown() {
 void AdsFixture::LoadStartup(const std::string& configBase) {
     ConfigServer::BaseUrl = configBase;
     Engine::Get().LoadSceneNow("Startup");
+    // Set when the objects were created, at the end of the build.
+    ads = AdManager::instance.Get();
+    reader = FindObjectOfType<XMLReader>();
+    controller = AdController::instance.Get();
+    analytics = AnalyticsController::Instance.Get();
 }
 
 void AdsFixture::StartAds(const std::string& configBase) {

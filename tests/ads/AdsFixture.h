@@ -20,9 +20,9 @@ class WatchToUnlockPopUp;
 class XMLReader;
 }  // namespace br
 
-// A fresh engine for every test with the advertising layer of the start-up scene: the
-// manager (with its loading overlay), the reader, the ad controller, analytics and the pages
-// the manager opens. The start-up scene is build index 0; "Menu" (1) holds a menu-ad page and
+// A fresh engine for every test with the advertising layer the start-up scene builds (the
+// manager with a loading overlay, the reader, the ad controller, analytics) and the pages the
+// manager opens. The start-up scene is build index 0; "Menu" (1) holds a menu-ad page and
 // "Theme_1" is empty. The network is reported reachable, saved data lives in memory and the
 // log is captured.
 class AdsFixture : public ::testing::Test {
