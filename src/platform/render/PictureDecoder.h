@@ -17,7 +17,8 @@ class Texture;
 class PictureDecoder {
 public:
     static constexpr int MaxSide = 4096;
-    static constexpr std::int64_t MaxPixels = 4096LL * 2048LL;
+    // 16 MiB decoded, so the dozen pictures a configuration names stay within 200 MiB.
+    static constexpr std::int64_t MaxPixels = 2048LL * 2048LL;
 
     enum class Format { Png, Jpeg };
     struct Header {
