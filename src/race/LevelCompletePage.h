@@ -26,6 +26,8 @@ public:
     Ref<Text> CoinsEarn_Txt;
     // Shown while the next scene loads.
     Ref<GameObject> Loading;
+    // Doubles the level's coins by a rewarded video; shown while that can be done.
+    Ref<GameObject> WatchVideoBtn;
 
     void Reflect(FieldVisitor& visitor) override;
     const OperationTable& Operations() const override;
@@ -38,12 +40,20 @@ public:
     void Next();
     void Retry();
     void Home();
-    // Bound to the page's video and share buttons; they do nothing yet.
-    void WatchVideo() {}
+    // Offers to double the level's coins by a rewarded video: watched to its end, the coins
+    // are paid once more and the page shows the doubled amount.
+    void WatchVideo();
+    // Bound to the page's share button, which does nothing yet.
     void ShareNow() {}
 
 private:
     void PaySinglePlayer();
+    void DoubleWatched(bool rewarded);
+    void ShowWatchVideo(bool shown);
+
+    // The coins this opening paid, and whether they have been doubled.
+    int paidCoins_ = 0;
+    bool doubled_ = false;
 };
 
 }  // namespace br

@@ -40,6 +40,12 @@ Text* ResultRow(Transform* box, const char* name, const char* caption, float y) 
                     TextAnchor::MiddleRight, F::Gold);
 }
 
+// A button whose operation has no behaviour yet stays hidden; the layer that gives it one
+// drops this call.
+void Unwired(Button* button) {
+    button->gameObject()->SetActive(false);
+}
+
 // Closed pages still wake once, so each records itself and hides its own parts.
 void WakeClosed(GameObject* page) {
     page->AddComponent<HiddenAtStart>();
@@ -103,13 +109,15 @@ void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
     ring->fillOrigin = Image::Origin360Top;
     ring->raycastTarget = false;
     page->FillImage = ring;
+    Button* video = F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f),
+                                  WideButton, "WATCH VIDEO", F::Orange, page, "WatchVideo");
+    Unwired(video);
+    page->WatchVideoBtn = video->gameObject();
+    // Alone in its row while the video button is hidden.
+    const float resumeX = video->gameObject()->activeSelf() ? -160.0f : 0.0f;
     page->ResumeNowBtn =
-        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(-160.0f, 30.0f), WideButton,
+        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(resumeX, 30.0f), WideButton,
                       "RESUME NOW", F::Green, page, "ResumeNow")
-            ->gameObject();
-    page->WatchVideoBtn =
-        F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f), WideButton,
-                      "WATCH VIDEO", F::Orange, page, "WatchVideo")
             ->gameObject();
     F::TextButton("CloseBtn", box, F::TopRight, Vector2(-14.0f, -14.0f), Vector2(60.0f, 60.0f), "X",
                   F::Red, page, "CloseBtn");
@@ -140,10 +148,12 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
     page->LevelScore_Txt = ResultRow(box, "LevelScore_Txt", "SCORE", -120.0f);
     page->RaceReward_Txt = ResultRow(box, "RaceReward_Txt", "RACE REWARD", -180.0f);
     page->CoinsEarn_Txt = ResultRow(box, "CoinsEarn_Txt", "COINS EARNED", -240.0f);
-    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f), RowButton,
-                  "WATCH VIDEO", F::Orange, page, "WatchVideo");
-    F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE", F::Grey,
-                  page, "ShareNow");
+    // Doubles the level's coins by a rewarded video; the page shows it where that can be done.
+    page->WatchVideoBtn = F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f),
+                                        RowButton, "WATCH VIDEO", F::Orange, page, "WatchVideo")
+                              ->gameObject();
+    Unwired(F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE",
+                          F::Grey, page, "ShareNow"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",
@@ -160,8 +170,8 @@ void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
     auto* page = object->AddComponent<LevelFailPage>();
     Transform* box = BoxOf(object);
     Title(box, "LEVEL FAILED", Color(1.0f, 0.4f, 0.35f, 1.0f));
-    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton, "WATCH VIDEO",
-                  F::Orange, page, "WatchVideo");
+    Unwired(F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton,
+                          "WATCH VIDEO", F::Orange, page, "WatchVideo"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),
                   "HOME", F::Blue, page, "Home");
     F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f), Vector2(210.0f, 74.0f),

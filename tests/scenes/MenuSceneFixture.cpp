@@ -14,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AdSandboxSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "state/PrefKeys.h"
 #include "state/SceneNames.h"
 
 using namespace br;
@@ -43,6 +45,7 @@ void RestoreLaunchValues() {
     Time::SetTimeScale(1.0f);
     AudioListener::volume = 1.0f;
     RaceHooks::Clear();
+    AdSandboxSettings::ResetLaunch();
     FocusNavigator::Clear();
     Random::InitState(7);
 }
@@ -57,6 +60,8 @@ void MenuSceneFixture::SetUp() {
     Engine::Get().Reset();
     Engine::Get().UnregisterAllScenes();
     RestoreLaunchValues();
+    // A returning player: the first start's welcome gift has been taken.
+    PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "true");
     GameScenes::RegisterAll();
     Engine::Get().AddSystem(&input);
     Engine::Get().AddSystem(&pointer);
