@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "ads/ConfigServer.h"
+#include "platform/sdk/AdSandboxSettings.h"
 
 namespace br {
 namespace {
@@ -91,6 +92,12 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_option("--config-url", options.configUrl,
                    "Base address of the configuration server (else $BUSRACE_CONFIG_URL)")
         ->check([](const std::string& url) { return ConfigServer::CheckBaseUrl(url); });
+    app.add_option("--ads", options.ads,
+                   "Sandbox ad networks' settings, KEY=VALUE,... (see docs/driver.md)")
+        ->check([](const std::string& list) {
+            AdSandboxSettings::Both scratch;
+            return AdSandboxSettings::Apply(list, scratch);
+        });
     bool wantFullscreen = false;
     bool wantWindowed = false;
     auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");

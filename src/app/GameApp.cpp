@@ -26,6 +26,7 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AdSandboxSettings.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
 #include "race/UIManager.h"
@@ -47,6 +48,18 @@ bool GameApp::OpenSavedData() {
     }
     AnalyticsService::SetOutputFolder(dir.path);
     return true;
+}
+
+void GameApp::SetUpAdNetworks() {
+    AdSandboxSettings::Both settings;
+    // Nobody presses close in a headless run, so there the viewer closes each ad itself.
+    if (!options_.headless) {
+        settings.one.Viewer = AdViewer::Waits;
+        settings.two.Viewer = AdViewer::Waits;
+    }
+    // Checked when the command line was read.
+    if (!options_.ads.empty()) AdSandboxSettings::Apply(options_.ads, settings);
+    AdSandboxSettings::SetLaunch(settings);
 }
 
 bool GameApp::EnterFirstScene() {
@@ -74,6 +87,7 @@ int GameApp::Run() {
     OfflineMode::Set(options_.offline);
     ConfigServer::BaseUrl = options_.configUrl;
     Application::SetIdentifier(BUSRACE_PACKAGE_ID);
+    SetUpAdNetworks();
     if (!OpenSavedData()) return 1;
 
     if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);

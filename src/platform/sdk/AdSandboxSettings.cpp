@@ -87,9 +87,7 @@ std::string AdSandboxSettings::ApplyOne(std::string_view key, std::string_view v
         if (error.empty()) return {};
         return fmt::format("{}: {}, not '{}'", key, error, value);
     }
-    std::string keys;
-    for (const std::string& name : Keys()) keys += (keys.empty() ? "" : ", ") + name;
-    return fmt::format("unknown key '{}' (the keys are {})", key, keys);
+    return fmt::format("unknown key '{}', expected one.X or two.X of docs/driver.md", key);
 }
 
 std::string AdSandboxSettings::Apply(std::string_view list, Both& settings) {
