@@ -320,6 +320,7 @@ void AdManager::ShowVideoOfCurrentTurn() {
 }
 
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    Log::Infof("--- rewarded video ended {}", isRewarded ? "with its reward" : "without reward");
     if (RewardSuccessEvent) {
         // Taken out before the call, so a callback that asks for the next video keeps its own.
         RewardVideoCallback callback = std::move(RewardSuccessEvent);

@@ -188,6 +188,7 @@ void RaceFixture::BuildRace() {
     complete->RaceReward_Txt = rewardText;
     complete->CoinsEarn_Txt = coinsText;
     complete->Loading = Make("Loading", completeObject->transform());
+    complete->WatchVideoBtn = Make("WatchVideoBtn", completeObject->transform());
     ui->_levelComplete = complete;
 
     GameObject* failObject = Make("LevelFailPage");

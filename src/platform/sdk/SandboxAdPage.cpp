@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdTestPicture.h"
 #include "platform/sdk/AdTimeHold.h"
@@ -134,6 +135,7 @@ bool SandboxAdPage::Open(Kind kind, const std::string& caption, AdViewer viewer,
     WatchedToEnd = false;
     Closable = kind == Kind::RewardedVideo;
     if (Caption) Caption->text = caption;
+    Log::Infof("--- test ad shown: {}", caption);
     AdTimeHold::Take();
     holding_ = true;
     Refresh();
