@@ -40,7 +40,7 @@ void PopUpMotion::FadeLabelIn(Text* label) {
     const Ref<Text> target(label);
     Tween::Value(label->gameObject(), label->color.a, 1.0f, LabelFadeSeconds, [target](float a) {
         if (target) target->color.a = a;
-    });
+    }).Ease(Ease::Linear);
 }
 
 }  // namespace br
