@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuUi.h"
@@ -25,6 +26,8 @@ using F = UiFactory;
 
 constexpr Vector2 WideButton{320.0f, 80.0f};
 constexpr Color Soft{0.80f, 0.82f, 0.88f, 1.0f};
+// The menu's card colour, opaque: nothing of the page beneath shows through a pop-up.
+constexpr Color Panel{0.12f, 0.17f, 0.28f, 1.0f};
 
 // A page over the whole screen that catches every press, with its panel "PopUp" at rest.
 GameObject* PopUpFrame(GameObject* canvas, const std::string& name, Vector2 panelSize,
@@ -33,7 +36,7 @@ GameObject* PopUpFrame(GameObject* canvas, const std::string& name, Vector2 pane
     auto* dim = page->AddComponent<Image>();
     dim->color = F::Dim;
     Image* panel = F::Panel("PopUp", page->transform(), F::Center, Vector2(rest.x, rest.y),
-                            panelSize, MenuUi::Card);
+                            panelSize, Panel);
     panel->raycastTarget = true;
     page->AddComponent<FocusGroup>();
     return page;
@@ -69,6 +72,10 @@ Button* VideoButton(const std::string& name, Transform* parent, Vector2 position
     MenuUi::Picture("Play", button->transform(), Vector2(0.0f, 0.5f), Vector2(18.0f, 0.0f),
                     Vector2(52.0f), PopUpPictures::Play())
         ->raycastTarget = false;
+    // The caption centres in the room right of the sign.
+    auto* label = button->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+    label->sizeDelta.x = -70.0f;
+    label->SetAnchoredPosition(Vector2(35.0f, 0.0f));
     return button;
 }
 
