@@ -47,8 +47,7 @@ const OperationTable& AdController::Operations() const {
     static const OperationTable table = [] {
         OperationTable t = OperationTable::Of<AdController>({
             {"RequestNetworkOneInterstitial", &AdController::RequestNetworkOneInterstitial},
-            {"RequestNetworkOneRewardBasedVideo",
-             &AdController::RequestNetworkOneRewardBasedVideo},
+            {"RequestNetworkOneRewardBasedVideo", &AdController::RequestNetworkOneRewardBasedVideo},
             {"ShowNetworkOneInterstitial", &AdController::ShowNetworkOneInterstitial},
             {"ShowNetworkTwoAd", &AdController::ShowNetworkTwoAd},
             {"ShowNetworkOneRewardBasedVideo", &AdController::ShowNetworkOneRewardBasedVideo},
@@ -63,7 +62,7 @@ const OperationTable& AdController::Operations() const {
 
 template <typename Args>
 typename AdEvent<Args>::Handler AdController::Bind(void (AdController::*handler)(Object*,
-                                                                                  const Args&)) {
+                                                                                 const Args&)) {
     return [self = Ref<AdController>(this), handler](Object* sender, const Args& args) {
         if (AdController* controller = self.Get()) (controller->*handler)(sender, args);
     };

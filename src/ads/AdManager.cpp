@@ -308,7 +308,8 @@ void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback)
 void AdManager::ShowVideoOfCurrentTurn() {
     if (AdIndexAtVideoRAdsList < 0 || RotationVideoAdsList.empty()) return;
     AdController* controller = AdController::instance.Get();
-    const std::optional<int> entry = AdRotation::EntryAt(RotationVideoAdsList, AdIndexAtVideoRAdsList);
+    const std::optional<int> entry =
+        AdRotation::EntryAt(RotationVideoAdsList, AdIndexAtVideoRAdsList);
     if (entry == NetworkOneCode) {
         if (controller) controller->ShowNetworkOneRewardBasedVideo();
     } else if (entry == NetworkTwoCode) {

@@ -50,7 +50,8 @@ void CallbacksController::AddCoins(int coins, RewardDescType rewardDescType,
         default:
             break;
     }
-    if (CoinsAddedPopUp* popUp = CoinsAddedPopUp::instance.Get()) popUp->Open(coins, rewardDescType);
+    if (CoinsAddedPopUp* popUp = CoinsAddedPopUp::instance.Get())
+        popUp->Open(coins, rewardDescType);
 }
 
 }  // namespace br

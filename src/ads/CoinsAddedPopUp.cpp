@@ -95,7 +95,8 @@ void CoinsAddedPopUp::DoubleWatched(int opening, bool rewarded) {
     }
     doubled_ = true;
     if (AdManager* ads = AdManager::instance.Get()) {
-        ads->ShowToast(std::to_string(ads->RewardToWatchAnotherVideo) + " coins added successfully");
+        ads->ShowToast(std::to_string(ads->RewardToWatchAnotherVideo) +
+                       " coins added successfully");
     }
     if (RewardDesc) RewardDesc->text = std::to_string(2 * gotCoins);
     StoreManager::ADDCOINS(gotCoins);

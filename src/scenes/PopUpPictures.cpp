@@ -16,10 +16,11 @@ std::shared_ptr<Texture> PopUpPictures::Gift() {
     const Color box{0.80f, 0.16f, 0.22f, 1.0f};
     const Color lid{0.90f, 0.22f, 0.28f, 1.0f};
     const Color ribbon{1.0f, 0.84f, 0.2f, 1.0f};
-    paint.Fill([](Vector2 p) { return P::Box(p, Vector2(0.0f, -0.3f), Vector2(0.7f, 0.55f), 0.05f); },
-               box);
-    paint.Fill([](Vector2 p) { return P::Box(p, Vector2(0.0f, 0.3f), Vector2(0.8f, 0.14f), 0.04f); },
-               lid);
+    paint.Fill(
+        [](Vector2 p) { return P::Box(p, Vector2(0.0f, -0.3f), Vector2(0.7f, 0.55f), 0.05f); },
+        box);
+    paint.Fill(
+        [](Vector2 p) { return P::Box(p, Vector2(0.0f, 0.3f), Vector2(0.8f, 0.14f), 0.04f); }, lid);
     paint.Fill([](Vector2 p) { return P::Box(p, Vector2(0.0f, -0.2f), Vector2(0.12f, 0.66f)); },
                ribbon);
     // The bow: two loops and a knot.

@@ -31,12 +31,12 @@ constexpr Color Panel{0.12f, 0.17f, 0.28f, 1.0f};
 
 // A page over the whole screen that catches every press, with its panel "PopUp" at rest.
 GameObject* PopUpFrame(GameObject* canvas, const std::string& name, Vector2 panelSize,
-                      const Vector3& rest) {
+                       const Vector3& rest) {
     GameObject* page = F::Stretched(name, canvas->transform());
     auto* dim = page->AddComponent<Image>();
     dim->color = F::Dim;
-    Image* panel = F::Panel("PopUp", page->transform(), F::Center, Vector2(rest.x, rest.y),
-                            panelSize, Panel);
+    Image* panel =
+        F::Panel("PopUp", page->transform(), F::Center, Vector2(rest.x, rest.y), panelSize, Panel);
     panel->raycastTarget = true;
     page->AddComponent<FocusGroup>();
     return page;
@@ -67,8 +67,8 @@ Button* PopUpButton(const std::string& name, Transform* parent, Vector2 position
 // A button that asks for a rewarded video, marked with the play sign.
 Button* VideoButton(const std::string& name, Transform* parent, Vector2 position,
                     const std::string& caption, Component* target, const std::string& operation) {
-    Button* button = PopUpButton(name, parent, position, WideButton, caption, F::Orange,
-                                 target, operation);
+    Button* button =
+        PopUpButton(name, parent, position, WideButton, caption, F::Orange, target, operation);
     MenuUi::Picture("Play", button->transform(), Vector2(0.0f, 0.5f), Vector2(18.0f, 0.0f),
                     Vector2(52.0f), PopUpPictures::Play())
         ->raycastTarget = false;
@@ -106,8 +106,8 @@ GameObject* RewardPopUpsBuilder::Build(int welcomeGift) {
 }
 
 void RewardPopUpsBuilder::BuildCoinsAdded(GameObject* canvas) {
-    GameObject* object = PopUpFrame(canvas, "CoinsAddedPopUp", Vector2(640.0f, 460.0f),
-                                   CoinsAddedPopUp::PopUpRest);
+    GameObject* object =
+        PopUpFrame(canvas, "CoinsAddedPopUp", Vector2(640.0f, 460.0f), CoinsAddedPopUp::PopUpRest);
     auto* page = object->AddComponent<CoinsAddedPopUp>();
     Transform* panel = PanelOf(object);
     Title(panel, "COINS ADDED");
@@ -119,8 +119,8 @@ void RewardPopUpsBuilder::BuildCoinsAdded(GameObject* canvas) {
         ->raycastTarget = false;
     page->RewardDesc = F::Label("RewardDesc", panel, F::Center, Vector2(50.0f, 25.0f),
                                 Vector2(240.0f, 90.0f), "0", 72, TextAnchor::MiddleLeft, F::Gold);
-    Button* doubled =
-        VideoButton("Claim2XBtn", panel, Vector2(0.0f, -85.0f), "CLAIM 2X", page, "Claim2XBtnClick");
+    Button* doubled = VideoButton("Claim2XBtn", panel, Vector2(0.0f, -85.0f), "CLAIM 2X", page,
+                                  "Claim2XBtnClick");
     page->Claim2XBtn = doubled->gameObject();
     Button* claim = PopUpButton("ClaimBtn", panel, Vector2(0.0f, -175.0f), Vector2(240.0f, 70.0f),
                                 "CLAIM", F::Green, page, "ClaimBtnClick");
@@ -142,8 +142,8 @@ void RewardPopUpsBuilder::BuildGiftBox(GameObject* canvas) {
         ->raycastTarget = false;
     F::Label("Info", panel, F::Center, Vector2(0.0f, -30.0f), Vector2(580.0f, 44.0f),
              "Watch a video to open your gift", 30);
-    Button* open =
-        VideoButton("ContinueBtn", panel, Vector2(0.0f, -110.0f), "OPEN GIFT", page, "ContinueBtnClick");
+    Button* open = VideoButton("ContinueBtn", panel, Vector2(0.0f, -110.0f), "OPEN GIFT", page,
+                               "ContinueBtnClick");
     page->ContinueBtn = open->gameObject();
     Button* dismiss = NoThanks(panel, Vector2(0.0f, -195.0f), page, "NoThanksBtnClick");
     page->NoThanksBtn = dismiss->gameObject();
@@ -154,7 +154,7 @@ void RewardPopUpsBuilder::BuildGiftBox(GameObject* canvas) {
 
 void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
     GameObject* object = PopUpFrame(canvas, "WatchToUnlockPopUp", Vector2(640.0f, 500.0f),
-                                   WatchToUnlockPopUp::PopUpRest);
+                                    WatchToUnlockPopUp::PopUpRest);
     auto* page = object->AddComponent<WatchToUnlockPopUp>();
     Transform* panel = PanelOf(object);
     page->PopUp = panel->gameObject();
@@ -176,11 +176,11 @@ void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
 
     GameObject* success = F::Stretched("CongratulationsPop", panel);
     Title(success->transform(), "CONGRATULATIONS!");
-    F::Label("Info", success->transform(), F::Center, Vector2(0.0f, -50.0f),
-             Vector2(580.0f, 44.0f), "Unlocked. Enjoy the ride!", 30);
-    Button* next = PopUpButton("ContinueBtn", success->transform(), Vector2(0.0f, -150.0f),
-                               Vector2(260.0f, 76.0f), "CONTINUE", F::Green, page,
-                               "ContinueBtnClick");
+    F::Label("Info", success->transform(), F::Center, Vector2(0.0f, -50.0f), Vector2(580.0f, 44.0f),
+             "Unlocked. Enjoy the ride!", 30);
+    Button* next =
+        PopUpButton("ContinueBtn", success->transform(), Vector2(0.0f, -150.0f),
+                    Vector2(260.0f, 76.0f), "CONTINUE", F::Green, page, "ContinueBtnClick");
     page->CongratulationsPop = success;
     auto* focus = object->GetComponent<FocusGroup>();
     focus->first = watch;
@@ -189,8 +189,8 @@ void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
 }
 
 void RewardPopUpsBuilder::BuildWelcomeGift(GameObject* canvas, int welcomeGift) {
-    GameObject* object = PopUpFrame(canvas, "WelcomeGiftPage", Vector2(640.0f, 440.0f),
-                                   WelcomeGiftPage::PopUpRest);
+    GameObject* object =
+        PopUpFrame(canvas, "WelcomeGiftPage", Vector2(640.0f, 440.0f), WelcomeGiftPage::PopUpRest);
     auto* page = object->AddComponent<WelcomeGiftPage>();
     Transform* panel = PanelOf(object);
     Title(panel, "WELCOME GIFT");

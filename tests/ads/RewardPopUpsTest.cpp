@@ -44,14 +44,13 @@ protected:
     // Plays the video that a press asked for to its end, or closes it early.
     void WatchVideo(bool toTheEnd = true) {
         ASSERT_TRUE(AdShowing());
-        AdNetworkOne::Get().page().Viewer = toTheEnd ? AdViewer::ClosesItself : AdViewer::ClosesEarly;
+        AdNetworkOne::Get().page().Viewer =
+            toTheEnd ? AdViewer::ClosesItself : AdViewer::ClosesEarly;
         ASSERT_TRUE(StepUntilAdsClose());
         // The next video loads for the next press.
         StepSeconds(1.1f);
     }
-    static float Y(const Ref<GameObject>& object) {
-        return object->transform()->localPosition().y;
-    }
+    static float Y(const Ref<GameObject>& object) { return object->transform()->localPosition().y; }
     static float Scale(const Ref<GameObject>& object) {
         return object->transform()->localScale().x;
     }
@@ -183,9 +182,9 @@ TEST_F(RewardPopUpsTest, TheDoubleShowsTwiceTheAmountAndPaysItOnce) {
     coinsPopUp->Claim2XBtnClick();
     WatchVideo();
     EXPECT_EQ(coinsPopUp->RewardDesc->text, "500");
-    EXPECT_EQ(toasts, std::vector<std::string>{
-                          std::to_string(AdLayerBuilder::RewardToWatchAnotherVideo) +
-                          " coins added successfully"});
+    EXPECT_EQ(toasts,
+              std::vector<std::string>{std::to_string(AdLayerBuilder::RewardToWatchAnotherVideo) +
+                                       " coins added successfully"});
     EXPECT_EQ(Coins(), 500);
     // It closed half a second after the video.
     EXPECT_FALSE(IsOpen(coinsPopUp));

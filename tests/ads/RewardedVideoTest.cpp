@@ -49,8 +49,8 @@ TEST_F(RewardedVideoTest, TheVideoRotationPicksTheNetworkOfEachRequest) {
         const char* turns;
         bool loadsOne;
     };
-    for (const Case& c : {Case{{1, 2, 3}, "12-1", true}, Case{{2}, "2222", false},
-                          Case{{1, 0, 2}, "1212", true}}) {
+    for (const Case& c :
+         {Case{{1, 2, 3}, "12-1", true}, Case{{2}, "2222", false}, Case{{1, 0, 2}, "1212", true}}) {
         SCOPED_TRACE(c.turns);
         TearDown();
         SetUp();
@@ -110,7 +110,9 @@ TEST_F(RewardedVideoTest, AnOutcomeGoesToTheWaitingCallbackOrElseToTheRouter) {
             EXPECT_EQ(coinsPopUp->Desc->text, "Thank you for Watching!");
         }
         EXPECT_EQ(Coins() - coins, c.popUp ? 1000 : 0);
-        if (c.logged) EXPECT_EQ(LogCount(c.logged), 1);
+        if (c.logged) {
+            EXPECT_EQ(LogCount(c.logged), 1);
+        }
     }
 
     // With a callback waiting, the router hears nothing.

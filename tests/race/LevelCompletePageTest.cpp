@@ -237,9 +237,9 @@ TEST_F(LevelCompleteDoubleTest, TheOfferShowsOnlyWhereThePageShowsItsCoins) {
         bool adLayer;
         bool shown;
     };
-    for (const Case c : {Case{"single player", true, true, true},
-                         Case{"multiplayer race", false, true, false},
-                         Case{"no ad layer", true, false, false}}) {
+    for (const Case c :
+         {Case{"single player", true, true, true}, Case{"multiplayer race", false, true, false},
+          Case{"no ad layer", true, false, false}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();

@@ -19,14 +19,14 @@
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/WebRequestSystem.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/Application.h"
 #include "scenes/AdLayerBuilder.h"
 #include "state/PrefKeys.h"
-#include "state/StoreManager.h"
 #include "state/SceneNames.h"
+#include "state/StoreManager.h"
 
 using namespace br;
 

@@ -72,11 +72,10 @@ SandboxAdPage* SandboxAdPage::Create(Transform* parent, const std::string& name)
 
     Label("Title", root, Top, Vector2(0.0f, -20.0f), Vector2(520.0f, 80.0f), "Test ad", 60,
           Color(1.0f, 0.84f, 0.2f, 1.0f));
-    page->Caption = Label("Caption", root, Top, Vector2(0.0f, -100.0f), Vector2(760.0f, 44.0f),
-                          "", 28, Color(0.8f, 0.82f, 0.86f, 1.0f));
-    auto* picture =
-        Element("Picture", root, Center, Vector2(0.0f, -10.0f), Vector2(640.0f, 360.0f))
-            ->AddComponent<Image>();
+    page->Caption = Label("Caption", root, Top, Vector2(0.0f, -100.0f), Vector2(760.0f, 44.0f), "",
+                          28, Color(0.8f, 0.82f, 0.86f, 1.0f));
+    auto* picture = Element("Picture", root, Center, Vector2(0.0f, -10.0f), Vector2(640.0f, 360.0f))
+                        ->AddComponent<Image>();
     picture->sprite.texture = AdTestPicture::Get();
     picture->raycastTarget = false;
 
@@ -88,8 +87,8 @@ SandboxAdPage* SandboxAdPage::Create(Transform* parent, const std::string& name)
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillOrigin = Image::Left;
     page->Progress = fill;
-    page->ProgressText = Label("ProgressText", root, Bottom, Vector2(0.0f, 16.0f),
-                               Vector2(660.0f, 40.0f), "", 26);
+    page->ProgressText =
+        Label("ProgressText", root, Bottom, Vector2(0.0f, 16.0f), Vector2(660.0f, 40.0f), "", 26);
 
     auto* face = Element("Close", root, TopRight, Vector2(-24.0f, -24.0f), Vector2(150.0f, 60.0f))
                      ->AddComponent<Image>();
@@ -206,7 +205,7 @@ void SandboxAdPage::Refresh() {
     }
     if (ProgressText) {
         const int left = static_cast<int>(std::ceil(VideoSeconds - Elapsed));
-        ProgressText->text = !video        ? ""
+        ProgressText->text = !video         ? ""
                              : WatchedToEnd ? "Reward granted"
                                             : fmt::format("Reward in {} s", std::max(left, 1));
     }

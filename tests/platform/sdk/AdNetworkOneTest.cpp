@@ -21,9 +21,8 @@ protected:
     AdNetworkOneInterstitial* Interstitial() {
         AdNetworkOneInterstitial* ad = AdNetworkOne::CreateInterstitial("unit");
         ad->OnAdLoaded.Subscribe([this](Object*, const AdEventArgs&) { Hear("loaded"); });
-        ad->OnAdFailedToLoad.Subscribe([this](Object*, const AdFailedToLoadEventArgs& e) {
-            Hear("failed: " + e.Message);
-        });
+        ad->OnAdFailedToLoad.Subscribe(
+            [this](Object*, const AdFailedToLoadEventArgs& e) { Hear("failed: " + e.Message); });
         ad->OnAdOpening.Subscribe([this](Object*, const AdEventArgs&) { Hear("opening"); });
         ad->OnAdClosed.Subscribe([this](Object*, const AdEventArgs&) { Hear("closed"); });
         return ad;
@@ -119,7 +118,9 @@ TEST_F(AdNetworkOneTest, AnInterstitialMayBeClosedAfterTwoSecondsAndTheViewerDec
             ASSERT_TRUE(Page().CloseButton->Press());
         }
         EXPECT_EQ(Names(), (Strings{"opening", "closed"}));
-        if (c.closedAt >= 0.0f) EXPECT_NEAR(HeardAt("closed") - shownAt, c.closedAt, 0.02f);
+        if (c.closedAt >= 0.0f) {
+            EXPECT_NEAR(HeardAt("closed") - shownAt, c.closedAt, 0.02f);
+        }
         EXPECT_FALSE(Page().showing());
     }
 }
@@ -133,14 +134,26 @@ TEST_F(AdNetworkOneTest, AVideoGrantsItsRewardOnlyWhenWatchedToItsEnd) {
         float closedAt;
     };
     const Case cases[] = {
-        {"watched, closes itself", AdViewer::ClosesItself, -1.0f,
-         {"opening", "started", "rewarded 1 coins", "closed"}, 6.0f},
-        {"closed early by the viewer", AdViewer::ClosesEarly, -1.0f,
-         {"opening", "started", "closed"}, 1.0f},
-        {"closed by a player half-way", AdViewer::Waits, 2.5f, {"opening", "started", "closed"},
+        {"watched, closes itself",
+         AdViewer::ClosesItself,
+         -1.0f,
+         {"opening", "started", "rewarded 1 coins", "closed"},
+         6.0f},
+        {"closed early by the viewer",
+         AdViewer::ClosesEarly,
+         -1.0f,
+         {"opening", "started", "closed"},
+         1.0f},
+        {"closed by a player half-way",
+         AdViewer::Waits,
+         2.5f,
+         {"opening", "started", "closed"},
          2.5f},
-        {"closed by a player after its end", AdViewer::Waits, 8.0f,
-         {"opening", "started", "rewarded 1 coins", "closed"}, 8.0f},
+        {"closed by a player after its end",
+         AdViewer::Waits,
+         8.0f,
+         {"opening", "started", "rewarded 1 coins", "closed"},
+         8.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,9 +221,9 @@ TEST_F(AdNetworkOneTest, EveryCallIsRecordedAndShowsOfNothingShowNothing) {
     video.LoadAd(AdRequest::Builder().Build(), "rewarded");
     ad->Destroy();
     StepSeconds(1.1f);
-    EXPECT_EQ(Calls(), (Strings{"1:Initialize", "1:ShowInterstitial", "1:ShowRewardedVideo",
-                                "1:LoadInterstitial", "1:LoadRewardedVideo",
-                                "1:DestroyInterstitial"}));
+    EXPECT_EQ(Calls(),
+              (Strings{"1:Initialize", "1:ShowInterstitial", "1:ShowRewardedVideo",
+                       "1:LoadInterstitial", "1:LoadRewardedVideo", "1:DestroyInterstitial"}));
     // The destroyed interstitial's load ends with it; only the video's is heard.
     EXPECT_EQ(Names(), Strings{"loaded"});
 }

@@ -77,8 +77,8 @@ TEST_F(AdNetworkTwoTest, ShowsReportTheirResultOnTheMainLoop) {
          "Skipped", 3.0f},
         {"video watched", "rewardedVideo", true, AdShowResult::Finished, AdViewer::ClosesItself,
          "Finished", 6.0f},
-        {"video closed early", "rewardedVideo", true, AdShowResult::Finished,
-         AdViewer::ClosesEarly, "Skipped", 1.0f},
+        {"video closed early", "rewardedVideo", true, AdShowResult::Finished, AdViewer::ClosesEarly,
+         "Skipped", 1.0f},
         {"video reported skipped", "rewardedVideo", true, AdShowResult::Skipped,
          AdViewer::ClosesItself, "Skipped", 6.0f},
         {"show fails", "rewardedVideo", true, AdShowResult::Failed, AdViewer::ClosesItself,
@@ -102,7 +102,9 @@ TEST_F(AdNetworkTwoTest, ShowsReportTheirResultOnTheMainLoop) {
         const bool shows = std::string(c.result) != "Failed";
         EXPECT_EQ(Page().showing(), shows);
         EXPECT_EQ(Time::timeScale(), shows ? 0.0f : 1.0f);
-        if (shows) EXPECT_FALSE(AdNetworkTwo::IsReady()) << "busy while it shows";
+        if (shows) {
+            EXPECT_FALSE(AdNetworkTwo::IsReady()) << "busy while it shows";
+        }
         StepSeconds(8.0f);
         EXPECT_EQ(Names(), Strings{c.result});
         EXPECT_NEAR(HeardAt(c.result) - shownAt, c.reportedAt, 0.02f);

@@ -39,11 +39,12 @@ TEST(AdSandboxSettingsTest, ListsApplyInOrderAndNameWhatIsWrong) {
     }
 
     AdSandboxSettings::Both settings;
-    ASSERT_EQ(AdSandboxSettings::Apply("one.LoadSucceeds=false,one.LoadLatency=0.5,"
-                                       "two.Ready=false,two.ShowResult=Failed,one.Viewer=waits,"
-                                       "two.Supported=FALSE,two.LoadLatency=9,two.Viewer=ClosesEarly",
-                                       settings),
-              "");
+    ASSERT_EQ(
+        AdSandboxSettings::Apply("one.LoadSucceeds=false,one.LoadLatency=0.5,"
+                                 "two.Ready=false,two.ShowResult=Failed,one.Viewer=waits,"
+                                 "two.Supported=FALSE,two.LoadLatency=9,two.Viewer=ClosesEarly",
+                                 settings),
+        "");
     EXPECT_FALSE(settings.one.LoadSucceeds);
     EXPECT_EQ(settings.one.LoadLatency, 0.5f);
     EXPECT_EQ(settings.one.Viewer, AdViewer::Waits);
@@ -56,8 +57,8 @@ TEST(AdSandboxSettingsTest, ListsApplyInOrderAndNameWhatIsWrong) {
 
     // Pairs before a wrong one stay applied.
     AdSandboxSettings::Both partial;
-    EXPECT_NE(AdSandboxSettings::Apply("two.Ready=false,two.Nope=1,one.LoadSucceeds=false", partial),
-              "");
+    EXPECT_NE(
+        AdSandboxSettings::Apply("two.Ready=false,two.Nope=1,one.LoadSucceeds=false", partial), "");
     EXPECT_FALSE(partial.two.Ready);
     EXPECT_TRUE(partial.one.LoadSucceeds);
 }
