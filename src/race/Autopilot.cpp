@@ -1,5 +1,6 @@
 #include "race/Autopilot.h"
 
+#include "content/GameLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/AiCarController.h"
@@ -27,7 +28,10 @@ bool Autopilot::Engage(bool on) {
     }
     if (!bus->GetComponent<AiCarController>()) {
         Engine::Get().BeginBuild();
-        bus->AddComponent<AiCarController>()->SetEnabled(false);
+        auto* driver = bus->AddComponent<AiCarController>();
+        driver->obstacleLayerMask = Layers::DriverObstacles;
+        driver->groundLayerMask = Layers::DriverGround;
+        driver->SetEnabled(false);
         Engine::Get().EndBuild();
     }
     if (!pilot) {

@@ -5,21 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "content/ClipNames.h"
+#include "content/GameLayers.h"
+#include "content/SoundBank.h"
+#include "content/VehicleModel.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureFactory.h"
-#include "platform/render/VehicleModel.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/VehicleController.h"
@@ -210,6 +210,8 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     vehicle->maxSpeed = 200.0f;
 
     auto* driver = bus->AddComponent<AiCarController>();
+    driver->obstacleLayerMask = Layers::DriverObstacles;
+    driver->groundLayerMask = Layers::DriverGround;
     driver->SetEnabled(false);
     bus->AddComponent<SpeedController>()->IsMultiplayerAi = true;
 

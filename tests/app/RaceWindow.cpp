@@ -2,9 +2,9 @@
 
 #include "app/AutoplaySystem.h"
 #include "app/EngineServices.h"
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/render/GlRenderer.h"

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/GameLayers.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "platform/audio/AudioSource.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"

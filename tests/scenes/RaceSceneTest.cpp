@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessRunner.h"
@@ -32,6 +32,7 @@
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/OnScreenControls.h"
 #include "platform/vehicle/VehicleController.h"
+#include "race/ChaseCamera.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -40,7 +41,6 @@
 #include "race/RaceHooks.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
-#include "scenes/ChaseCamera.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 #include "state/LoadingPage.h"

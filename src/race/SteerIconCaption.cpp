@@ -1,4 +1,4 @@
-#include "scenes/SteerIconCaption.h"
+#include "race/SteerIconCaption.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/demo/DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/Window.h"
-#include "platform/render/demo/DemoScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "content/SoundBank.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/SoundBank.h"
 
 namespace {
 

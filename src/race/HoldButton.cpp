@@ -1,4 +1,4 @@
-#include "scenes/HoldButton.h"
+#include "race/HoldButton.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "content/demo/DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Window.h"
-#include "platform/render/demo/DemoScene.h"
 
 int main(int argc, char** argv) {
     int frames = 0;  // 0: run until the window closes

@@ -1,4 +1,4 @@
-#include "scenes/HiddenAtStart.h"
+#include "state/HiddenAtStart.h"
 
 #include "platform/core/GameObject.h"
 

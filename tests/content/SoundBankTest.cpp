@@ -1,12 +1,12 @@
-#include "platform/audio/SoundBank.h"
+#include "content/SoundBank.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
+#include "content/ClipNames.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/ClipNames.h"
 
 namespace br {
 namespace {

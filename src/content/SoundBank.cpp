@@ -1,11 +1,11 @@
-#include "platform/audio/SoundBank.h"
+#include "content/SoundBank.h"
 
 #include <cmath>
 #include <filesystem>
 #include <future>
 
+#include "content/ClipNames.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/ClipNames.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"

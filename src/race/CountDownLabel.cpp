@@ -1,4 +1,4 @@
-#include "scenes/CountDownLabel.h"
+#include "race/CountDownLabel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "platform/audio/SoundBank.h"
+#include "content/SoundBank.h"
 
 // Synthesizes every clip and writes it as <folder>/<name>.wav.
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "scenes/ChaseCamera.h"
+#include "race/ChaseCamera.h"
 
 #include <cmath>
 

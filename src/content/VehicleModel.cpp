@@ -1,4 +1,4 @@
-#include "platform/render/VehicleModel.h"
+#include "content/VehicleModel.h"
 
 #include <cstdio>
 #include <map>

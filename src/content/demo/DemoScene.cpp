@@ -1,8 +1,10 @@
-#include "platform/render/demo/DemoScene.h"
+#include "content/demo/DemoScene.h"
 
 #include <cmath>
 #include <vector>
 
+#include "content/GameTextures.h"
+#include "content/VehicleModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -12,8 +14,6 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
-#include "platform/render/TextureFactory.h"
-#include "platform/render/VehicleModel.h"
 
 namespace br {
 namespace {
@@ -50,7 +50,7 @@ DemoScene::Result DemoScene::Build(const Options& options) {
     sun->AddComponent<Light>();
 
     auto grass = std::make_shared<Material>("Grass");
-    grass->mainTexture = TextureFactory::Grass();
+    grass->mainTexture = GameTextures::Grass();
     const float groundLength = streetLength + 800.0f;
     Place("Ground",
           MeshFactory::Plane(Vector2(800.0f, groundLength), Vector2(80.0f, groundLength / 10.0f)),
@@ -60,7 +60,7 @@ DemoScene::Result DemoScene::Build(const Options& options) {
     for (float z = -60.0f; z <= streetLength + 300.0f; z += 5.0f)
         centreline.emplace_back(0.0f, 0.0f, z);
     auto road = std::make_shared<Material>("Road");
-    road->mainTexture = TextureFactory::LaneMarkings(2);
+    road->mainTexture = GameTextures::LaneMarkings(2);
     Place("Road", MeshFactory::RoadStrip(centreline, RoadWidth, 12.0f, 0.02f), road, Vector3(0.0f));
     auto kerb = std::make_shared<Material>("Kerb", Color{0.62f, 0.62f, 0.6f, 1.0f});
     auto kerbMesh = MeshFactory::Box(Vector3(1.5f, 0.15f, 12.0f));
@@ -72,7 +72,7 @@ DemoScene::Result DemoScene::Build(const Options& options) {
                                      {0.86f, 0.68f, 0.58f, 1.0f},
                                      {0.78f, 0.78f, 0.74f, 1.0f}};
     std::vector<std::shared_ptr<Material>> buildingMaterials;
-    auto windows = TextureFactory::BuildingWindows();
+    auto windows = GameTextures::BuildingWindows();
     for (const Color& c : buildingColours) {
         auto m = std::make_shared<Material>("Building", c);
         m->mainTexture = windows;
@@ -115,7 +115,6 @@ DemoScene::Result DemoScene::Build(const Options& options) {
 
     const float laneOffset = RoadWidth * 0.25f;
     result.bus = VehicleModel::BuildBus("Bus", Color{0.95f, 0.72f, 0.08f, 1.0f});
-    result.bus->SetTag("Player");
     Vehicle(result.bus, Vector3(laneOffset, 0.0f, 0.0f), 0.0f);
     VehicleModel::SetBrakeLights(*result.bus, true);
 

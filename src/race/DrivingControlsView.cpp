@@ -1,4 +1,4 @@
-#include "scenes/DrivingControlsView.h"
+#include "race/DrivingControlsView.h"
 
 #include <algorithm>
 
