@@ -8,7 +8,6 @@
 #include "app/DriverInputPump.h"
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
-#include "app/EngineServices.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowLoop.h"
 #include "content/SoundBank.h"
@@ -24,6 +23,7 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/EngineServices.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
@@ -83,34 +83,30 @@ int GameApp::Run() {
 
 int GameApp::RunDriver() {
     DriverInputPump input;
-    EngineServices services(&input.source());
-    Engine::Get().AddSystem(&input);
+    AutoplaySystem autoplay;
+    std::vector<EngineSystem*> gameSystems = {&input};
+    if (options_.autoplay) gameSystems.push_back(&autoplay);
+    EngineServices services(&input.source(), nullptr, gameSystems);
     HeadlessRunner runner;
     AutomationDriver driver(runner);
     DriverUiCommands::Register(driver, input);
     DriverRaceCommands::Register(driver);
-    AutoplaySystem autoplay;
-    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
     EnterFirstScene();
     const int code = driver.Run(std::cin, std::cout);
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
-    Engine::Get().RemoveSystem(&input);
     return code;
 }
 
 int GameApp::RunHeadless() {
-    EngineServices services(nullptr);
     // Headless play is always a race, driven by the autopilot.
     options_.autoplay = true;
     AutoplaySystem autoplay;
-    Engine::Get().AddSystem(&autoplay);
+    EngineServices services(nullptr, nullptr, {&autoplay});
     EnterFirstScene();
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
     return outcome.completed ? 0 : 1;
 }
 
@@ -121,6 +117,8 @@ int GameApp::RunWindow() {
     window.fullscreen = options_.fullscreen;
     window.screenshot = options_.screenshot;
     window.screenshotAfter = options_.screenshotAfter;
+    AutoplaySystem autoplay;
+    if (options_.autoplay) window.gameSystems.push_back(&autoplay);
     WindowLoop loop(window);
     // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
@@ -129,12 +127,9 @@ int GameApp::RunWindow() {
             pages->ShowPausePage();
         }
     };
-    AutoplaySystem autoplay;
-    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
     // Until the menu is playable, a window opens straight into a race on CurrentLevel.
     const int code = loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
     return code;
 }
 

@@ -13,6 +13,7 @@
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 #include "race/PausePage.h"
+#include "race/RaceHooks.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
@@ -57,6 +58,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
     RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
+    StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);
 }
 
 }  // namespace br

@@ -6,14 +6,10 @@
 
 #include "content/GameLayers.h"
 #include "menu/LevelSelectionPage.h"
-#include "menu/Menu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Material.h"
@@ -25,16 +21,11 @@
 using namespace br;
 
 void TrafficScene::SetUp() {
-    Engine::Get().Reset();
+    GameTest::SetUp();
     carTemplate = nullptr;
-    Time::SetTimeScale(1.0f);
     Random::InitState(7);
-    Input::ResetState();
-    Physics::ResetLayerCollisions();
     // Level 0 has no time limit, so the level timer never opens a page during a test.
-    Menu::isSinglePlayer = true;
     LevelSelectionPage::CurrentLevel = 0;
-    IngameManager::StartTrafficIndex = 0;
 
     Engine::Get().BeginBuild();
     GameObject* ground = GameObject::Create("Ground");
@@ -57,11 +48,6 @@ void TrafficScene::SetUp() {
     // Far away unless a test brings it near.
     bus->transform()->SetPosition(Vector3(150.0f, 0.0f, -2000.0f));
     Engine::Get().EndBuild();
-}
-
-void TrafficScene::TearDown() {
-    Time::SetTimeScale(1.0f);
-    Engine::Get().Reset();
 }
 
 void TrafficScene::BuildRoute(const std::vector<float>& zs) {

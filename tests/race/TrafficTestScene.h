@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -17,10 +15,9 @@ class Rigidbody;
 
 // A headless traffic scene built by hand: flat ground, a level and page controller, the
 // player's bus and a straight route "AI_START_WAYPOINT" along +z at x = 0.
-class TrafficScene : public ::testing::Test {
+class TrafficScene : public GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The route's waypoints at these z positions (x = 0), in child order.
     void BuildRoute(const std::vector<float>& zs);
@@ -42,7 +39,6 @@ protected:
     static float Speed(br::MovingAICar* car);
     static float Z(br::MovingAICar* car);
 
-    br::HeadlessRunner runner;
     br::GameObject* manager = nullptr;
     br::GameObject* bus = nullptr;
     br::GameObject* route = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
@@ -14,13 +15,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Random.h"
-#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -42,7 +39,6 @@
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 #include "state/LoadingPage.h"
 #include "state/StoreManager.h"
 
@@ -100,29 +96,15 @@ std::vector<GameObject*> AllObjects() {
 
 // The real "Theme_1" scene, loaded the way the command line starts a race: set the cross-scene
 // values, then load the scene by name.
-class RaceSceneTest : public ::testing::Test {
+class RaceSceneTest : public GameTest {
 protected:
     static void SetUpTestSuite() { SoundBank::Load(); }
 
     void SetUp() override {
-        Engine::Get().Reset();
+        GameTest::SetUp();
         Engine::Get().UnregisterAllScenes();
-        static const bool registered = (GameStatics::RegisterAll(), true);
-        (void)registered;
-        StaticRegistry::ResetAll();
-        PrefsStore::Close();
-        Physics::ResetLayerCollisions();
-        Input::ResetState();
         Random::InitState(7);
-        Time::SetTimeScale(1.0f);
-        RaceHooks::Clear();
         GameScenes::RegisterAll();
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        RaceHooks::Clear();
-        PrefsStore::Close();
-        Time::SetTimeScale(1.0f);
     }
 
     void StartRace(bool singlePlayer, int levelNumber, int bus = 0) {
@@ -419,5 +401,4 @@ TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {
         }
         EXPECT_GT(checked, 80);
     }
-    Screen::Reset();
 }

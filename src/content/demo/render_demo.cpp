@@ -10,9 +10,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Window.h"
+#include "platform/services/EngineServices.h"
 
 int main(int argc, char** argv) {
     int frames = 0;  // 0: run until the window closes
@@ -47,11 +47,10 @@ int main(int argc, char** argv) {
 
     auto window = br::Window::Open(settings);
     if (!window) return 1;
-    br::GlRenderer renderer;
+    br::EngineServices services(nullptr, window.get());
+    br::GlRenderer& renderer = *services.renderer();
     if (!renderer.ready()) return 1;
-    br::RenderSystem renderSystem(renderer, window.get());
     br::Engine& engine = br::Engine::Get();
-    engine.AddSystem(&renderSystem);
     br::Sky::Set(sky);
     br::DemoScene::Options options;
     options.blocks = blocks;
@@ -76,7 +75,6 @@ int main(int argc, char** argv) {
         }
         window->SwapBuffers();
     }
-    engine.RemoveSystem(&renderSystem);
     engine.Reset();
     return exitCode;
 }

@@ -10,9 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/Window.h"
+#include "platform/services/EngineServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -150,13 +150,10 @@ int main(int argc, char** argv) {
     if (!window) return 1;
     br::Screen::SetResolution(window->width(), window->height());
     window->onResized = [](int w, int h) { br::Screen::SetResolution(w, h); };
-    br::GlRenderer renderer;
-    br::UiPass ui;
-    if (!renderer.ready() || !ui.ready()) return 1;
-    renderer.AddOverlayPass(&ui);
-    br::RenderSystem renderSystem(renderer, window.get());
+    br::EngineServices services(nullptr, window.get());
+    br::GlRenderer& renderer = *services.renderer();
+    if (!renderer.ready() || !services.uiPass()->ready()) return 1;
     br::Engine& engine = br::Engine::Get();
-    engine.AddSystem(&renderSystem);
     const auto scene = br::DemoScene::Build();
     BuildInterface(scene.bus);
 
@@ -171,7 +168,6 @@ int main(int argc, char** argv) {
         }
         window->SwapBuffers();
     }
-    engine.RemoveSystem(&renderSystem);
     engine.Reset();
     return exitCode;
 }

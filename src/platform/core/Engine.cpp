@@ -7,6 +7,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -64,6 +65,7 @@ void Engine::Reset() {
     buildDepth_ = 0;
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
     for (EngineSystem* system : systems_) system->OnEngineReset();
+    StaticRegistry::ResetAll();
 }
 
 void Engine::AddSystem(EngineSystem* system) {

@@ -8,9 +8,15 @@ std::vector<StaticRegistry::Entry>& Entries() {
     return entries;
 }
 
-}  // namespace
+struct Reset {
+    std::string name;
+    std::function<void()> run;
+};
 
-namespace {
+std::vector<Reset>& Resets() {
+    static std::vector<Reset> resets;
+    return resets;
+}
 
 void Put(StaticRegistry::Entry entry) {
     for (StaticRegistry::Entry& existing : Entries()) {
@@ -31,6 +37,16 @@ void StaticRegistry::Register(std::string_view name, Pointer pointer) {
 
 void StaticRegistry::RegisterComputed(std::string_view name, Getter getter) {
     Put(Entry{std::string(name), static_cast<bool*>(nullptr), Value{}, std::move(getter)});
+}
+
+void StaticRegistry::RegisterReset(std::string_view name, std::function<void()> reset) {
+    for (Reset& existing : Resets()) {
+        if (existing.name == name) {
+            existing.run = std::move(reset);
+            return;
+        }
+    }
+    Resets().push_back(Reset{std::string(name), std::move(reset)});
 }
 
 const StaticRegistry::Entry* StaticRegistry::Find(std::string_view name) {
@@ -61,6 +77,9 @@ void StaticRegistry::Write(const Entry& entry, const Value& value) {
 
 void StaticRegistry::ResetAll() {
     for (const Entry& entry : Entries()) Write(entry, entry.launchDefault);
+    for (const Reset& reset : Resets()) {
+        if (reset.run) reset.run();
+    }
 }
 
 }  // namespace br
