@@ -123,7 +123,7 @@ int GameApp::RunWindow() {
     // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
         UIManager* pages = UIManager::Obj.Get();
-        if (pages && !pages->IsLevelComplete && !pages->IsLevelFail && Time::timeScale() > 0.0f) {
+        if (pages && !pages->LevelOver() && Time::timeScale() > 0.0f) {
             pages->ShowPausePage();
         }
     };

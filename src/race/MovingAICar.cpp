@@ -238,10 +238,7 @@ void MovingAICar::OnTriggerEnter(Collider& other) {
 void MovingAICar::LateUpdate() {
     if (!waypointContainer) return;
     if (UIManager* pages = UIManager::Obj.Get()) {
-        if (pages->isGamePaused || pages->IsLevelComplete || pages->IsLevelFail ||
-            pages->isAiReached) {
-            return;
-        }
+        if (pages->Halted() || pages->isAiReached) return;
     }
     // Development aid: the space key starts every car on the track at once.
     if (Input::GetKeyDown(KeyCode::Space)) {

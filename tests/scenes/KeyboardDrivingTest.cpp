@@ -81,7 +81,7 @@ TEST_F(KeyboardDrivingTest, AKeyboardAloneFinishesLevelOne) {
     KeyboardPlayer player(script);
     const auto over = [] {
         const UIManager* ui = UIManager::Obj.Get();
-        return ui && (ui->IsLevelComplete || ui->IsLevelFail);
+        return ui && ui->LevelOver();
     };
     for (int frame = 0; frame < 120 * 60 && !over(); ++frame) {
         runner.Step();
