@@ -56,8 +56,9 @@ TEST_F(TrafficDriveTest, SetUpFreezesTheCarWithWheelsOffAndLightsOff) {
     EXPECT_FALSE(BrakeLightsOn(car));
     // The paint came from one of the choices.
     const auto& paint = car->CarBody->GetComponent<MeshRenderer>()->material();
-    EXPECT_TRUE(paint.mainTexture == car->CarBodyMaterial[0]->mainTexture ||
-                paint.mainTexture == car->CarBodyMaterial[1]->mainTexture);
+    EXPECT_TRUE(
+        std::any_of(car->CarBodyMaterial.begin(), car->CarBodyMaterial.end(),
+                    [&](const auto& choice) { return paint.mainTexture == choice->mainTexture; }));
 }
 
 // The bus at exactly 200 units leaves the car waiting; at 199 it starts.

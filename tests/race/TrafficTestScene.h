@@ -21,10 +21,8 @@ protected:
 
     // The route's waypoints at these z positions (x = 0), in child order.
     void BuildRoute(const std::vector<float>& zs);
-    // A traffic car template like the track content's: an inactive root "TrafficCar" tagged
-    // "AI" whose first child "Body" carries the rigid body, a box collider, MovingAICar, four
-    // wheel colliders, three ray origins, two brake lamps, the painted body and sound sources.
-    br::GameObject* MakeCarTemplate(const std::string& name = "TrafficCar");
+    // The traffic car template the race spawns (VehicleTemplates::TrafficCar), named `name`.
+    br::GameObject* MakeCarTemplate(const std::string& name = "TrafficCar", int model = 0);
     // An active copy of the template at z on the route, heading 0; returns its driver.
     br::MovingAICar* SpawnCar(float z, float heading = 0.0f);
     // A solid box tagged `tag` standing at the position, turned to the heading.
