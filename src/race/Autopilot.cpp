@@ -1,6 +1,7 @@
 #include "race/Autopilot.h"
 
 #include "content/GameLayers.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/AiCarController.h"
@@ -27,12 +28,11 @@ bool Autopilot::Engage(bool on) {
         return true;
     }
     if (!bus->GetComponent<AiCarController>()) {
-        Engine::Get().BeginBuild();
+        BuildScope build;
         auto* driver = bus->AddComponent<AiCarController>();
         driver->obstacleLayerMask = Layers::DriverObstacles;
         driver->groundLayerMask = Layers::DriverGround;
         driver->SetEnabled(false);
-        Engine::Get().EndBuild();
     }
     if (!pilot) {
         bus->AddComponent<Autopilot>();

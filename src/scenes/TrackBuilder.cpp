@@ -10,6 +10,7 @@
 
 #include "content/GameLayers.h"
 #include "content/GameTextures.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -422,7 +423,7 @@ void BuildScriptedCars(const TrackData& track, const Looks& looks, GameObject* r
 }  // namespace
 
 GameObject* TrackBuilder::Build(const TrackData& track) {
-    Engine::Get().BeginBuild();
+    BuildScope build;
     char name[16];
     std::snprintf(name, sizeof name, "Level_%02d", track.level);
     GameObject* root = GameObject::Create(name);
@@ -451,7 +452,6 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildObstacles(track, looks, root);
 
     root->SetActive(false);
-    Engine::Get().EndBuild();
     return root;
 }
 

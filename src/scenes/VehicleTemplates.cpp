@@ -10,6 +10,7 @@
 #include "content/SoundBank.h"
 #include "content/VehicleModel.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -178,7 +179,7 @@ GameObject* VehicleTemplates::TrafficCarModel(int model, const std::string& name
 
 GameObject* VehicleTemplates::PlayerBus(int index) {
     const int slot = Clamp(index, PlayerBusCount);
-    Engine::Get().BeginBuild();
+    BuildScope build;
     VehicleController* vehicle =
         BuildBus("Bus_" + std::to_string(slot), PlayerStyles[slot], RaceTags::Player);
     GameObject* bus = vehicle->gameObject();
@@ -196,13 +197,12 @@ GameObject* VehicleTemplates::PlayerBus(int index) {
     bus->AddComponent<CheckTrigger>()->ShieldEffect = shield;
 
     bus->SetActive(false);
-    Engine::Get().EndBuild();
     return bus;
 }
 
 GameObject* VehicleTemplates::OpponentBus(int index) {
     const int slot = Clamp(index, OpponentBusCount);
-    Engine::Get().BeginBuild();
+    BuildScope build;
     VehicleController* vehicle =
         BuildBus("AiBus_" + std::to_string(slot), OpponentStyles[slot], RaceTags::Ai);
     GameObject* bus = vehicle->gameObject();
@@ -222,14 +222,13 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     text->color = Color(1.0f, 0.9f, 0.2f, 1.0f);
 
     bus->SetActive(false);
-    Engine::Get().EndBuild();
     return bus;
 }
 
 GameObject* VehicleTemplates::TrafficCar(int index) {
     const int slot = Clamp(index, TrafficCarCount);
     const bool police = slot == PoliceCarIndex;
-    Engine::Get().BeginBuild();
+    BuildScope build;
     GameObject* root = GameObject::Create("TrafficCar_" + std::to_string(slot));
     root->SetTag(std::string(RaceTags::Ai));
 
@@ -302,7 +301,6 @@ GameObject* VehicleTemplates::TrafficCar(int index) {
     }
 
     root->SetActive(false);
-    Engine::Get().EndBuild();
     return root;
 }
 

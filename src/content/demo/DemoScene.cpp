@@ -5,6 +5,7 @@
 
 #include "content/GameTextures.h"
 #include "content/VehicleModel.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -40,8 +41,15 @@ void Vehicle(GameObject* vehicle, const Vector3& position, float heading) {
 }  // namespace
 
 DemoScene::Result DemoScene::Build(const Options& options) {
-    Engine::Get().BeginBuild();
     Result result;
+    Populate(options, result);
+    // Counted once the build is over and every renderer has woken.
+    result.renderers = static_cast<int>(MeshRenderer::Active().size());
+    return result;
+}
+
+void DemoScene::Populate(const Options& options, Result& result) {
+    BuildScope build;
     const int blocks = options.blocks < 1 ? 1 : options.blocks;
     const float streetLength = BlockLength * static_cast<float>(blocks);
 
@@ -148,9 +156,6 @@ DemoScene::Result DemoScene::Build(const Options& options) {
     cameraObject->transform()->LookAt(Vector3(laneOffset, 1.4f, 8.0f));
     result.camera = cameraObject->AddComponent<Camera>();
     result.camera->farClipPlane = 900.0f;
-    Engine::Get().EndBuild();
-    result.renderers = static_cast<int>(MeshRenderer::Active().size());
-    return result;
 }
 
 }  // namespace br

@@ -22,6 +22,9 @@ public:
 
     static Result Build(const Options& options);
     static Result Build() { return Build(Options{}); }
+
+private:
+    static void Populate(const Options& options, Result& result);
 };
 
 }  // namespace br

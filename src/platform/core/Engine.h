@@ -33,13 +33,14 @@ public:
     void Frame(float realDelta);
 
     // Systems are driven in the order added; the engine does not own them. EngineServices
-    // adds the engine's own in frame order.
+    // adds the engine's own in frame order. Never added or removed during a frame.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
     const std::vector<EngineSystem*>& systems() const { return systems_; }
 
     // While building, lifecycle calls wait, so a builder can set every field before Awake.
     // Pairs nest; the outermost End runs the waiting Awake and OnEnable calls in order.
+    // BuildScope pairs them on every way out of a block.
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
@@ -130,6 +131,7 @@ private:
     int buildDepth_ = 0;
     int nextListenerId_ = 1;
     bool liveDirty_ = false;
+    bool inFrame_ = false;
 };
 
 // Unity-style free functions over the one engine.

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/input/Input.h"
@@ -24,6 +25,9 @@
 
 namespace br {
 namespace {
+
+// Services alive now: the engine runs one set of systems at a time.
+int running = 0;
 
 std::unique_ptr<AudioBackend> MakeAudioBackend(bool device) {
     if (device) return std::make_unique<SdlAudioBackend>();
@@ -56,6 +60,8 @@ EngineServices::EngineServices(InputSource* input, Window* window,
       web_(std::make_unique<WebRequestSystem>()),
       audio_(std::make_unique<AudioSystem>(MakeAudioBackend(window != nullptr))),
       prefs_(std::make_unique<PrefsCommitSystem>()) {
+    BR_ASSERT(running == 0, "a second EngineServices while one runs");
+    ++running;
     RegisterEngineResets();
     if (window) {
         renderer_ = std::make_unique<GlRenderer>();
@@ -78,6 +84,7 @@ EngineServices::~EngineServices() {
     Engine& engine = Engine::Get();
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) engine.RemoveSystem(*it);
     if (renderer_) renderer_->RemoveOverlayPass(uiPass_.get());
+    --running;
 }
 
 }  // namespace br

@@ -18,7 +18,8 @@ class WebRequestSystem;
 class Window;
 
 // Every engine system one run needs, added to the engine in frame order and removed again
-// when the run ends. The game, the tests and the benchmarks all start the engine through it.
+// when the run ends. The game, the tests and the benchmarks all start the engine through it;
+// one runs at a time.
 //
 // Frame order, each system at its own points of the frame:
 //   frame begin   InputSystem      latches this frame's keys, pointer and touches

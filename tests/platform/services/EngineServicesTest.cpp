@@ -69,6 +69,14 @@ TEST(EngineServicesOrder, SystemsRunInFrameOrderWhoeverTouchesThemFirst) {
 
 using EngineServicesTest = EngineTest;
 
+TEST_F(EngineServicesTest, ASecondSetWhileOneRunsIsRefusedInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "preconditions are checked in debug builds only";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(EngineServices second(nullptr), "second EngineServices");
+}
+
 TEST_F(EngineServicesTest, EngineResetPutsTheEnginesProcessStateBack) {
     int counter = 0;
     StaticRegistry::Register("Test.counter", &counter);
