@@ -20,6 +20,7 @@
 #include "platform/render/UiPass.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/UiInputSystem.h"
 
@@ -40,7 +41,7 @@ void RegisterEngineResets() {
     StaticRegistry::RegisterReset("Input", &Input::ResetState);
     StaticRegistry::RegisterReset("Screen", &Screen::Reset);
     StaticRegistry::RegisterReset("Toast", &Toast::Clear);
-    StaticRegistry::RegisterReset("Sprites", &UiPass::UnregisterAllSprites);
+    StaticRegistry::RegisterReset("SpriteRegistry", &SpriteRegistry::Clear);
     StaticRegistry::RegisterReset("Sky", &Sky::Reset);
     StaticRegistry::RegisterReset("Physics.layerCollisions", &Physics::ResetLayerCollisions);
     StaticRegistry::RegisterReset("AudioListener", [] {

@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/UiBatcher.h"
 
 namespace {
 
@@ -242,6 +243,6 @@ TEST_F(UiPassTest, PressedButtonDrawsDarkerUntilReleased) {
     const int released = greenAtCentre();
 
     EXPECT_NEAR(normal, 204, 2);
-    EXPECT_NEAR(held, 204 * br::UiPass::PressedShade, 3);
+    EXPECT_NEAR(held, 204 * br::UiBatcher::PressedShade, 3);
     EXPECT_EQ(released, normal);
 }

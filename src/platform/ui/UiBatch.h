@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace br {
+
+class Texture;
+
+// One corner of an interface triangle: where it lands in target pixels (origin at the bottom
+// left), where it samples its picture, and its colour.
+struct UiVertex {
+    Vector2 position{0.0f};
+    Vector2 uv{0.0f};
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+// A run of triangles that share one picture, drawn with one call: a plain colour, a texture,
+// or one line of text that the renderer draws in its font.
+struct UiBatch {
+    enum class Kind { Plain, Picture, TextLine };
+
+    Kind kind = Kind::Plain;
+    // The picture of a Picture batch.
+    const Texture* texture = nullptr;
+    // The line and its size in pixels for a TextLine batch.
+    std::string text;
+    int pixelSize = 0;
+    // The batch's vertices in UiBatcher::vertices(), three per triangle.
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    // Whether a quad drawn with `other`'s picture can join this batch.
+    bool SamePicture(const UiBatch& other) const {
+        return kind == other.kind && texture == other.texture && text == other.text &&
+               pixelSize == other.pixelSize;
+    }
+};
+
+}  // namespace br
