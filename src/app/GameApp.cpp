@@ -10,6 +10,7 @@
 #include "app/DriverUiCommands.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowLoop.h"
+#include "content/DataRoot.h"
 #include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
@@ -56,6 +57,11 @@ void GameApp::EnterFirstScene(bool intoRace) {
 }
 
 int GameApp::Run() {
+    // Without its tracks there is no game to play; say where they were looked for.
+    if (const DataRoot::Result& data = DataRoot::Get(); !data) {
+        Log::Error(data.error);
+        return 1;
+    }
     const std::uint64_t seed = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);

@@ -13,7 +13,7 @@ class TempDir {
 public:
     TempDir() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/busrace-prefs-XXXXXX";
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/busrace-test-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }
