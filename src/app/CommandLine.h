@@ -18,6 +18,8 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     std::string dataDir;
+    // The folder of track files (--levels or $BUSRACE_LEVELS); empty: the shipped ones.
+    std::string levels;
     std::string configUrl;
     std::optional<std::uint64_t> seed;
     // A level, bus or mode on the command line jumps straight into a race.
@@ -38,6 +40,7 @@ class CommandLine {
 public:
     static constexpr int LevelCount = 15;
     static constexpr int BusCount = 7;
+    static constexpr const char* LevelsVariable = "BUSRACE_LEVELS";
 
     static std::optional<LaunchOptions> Parse(int argc, char** argv, int& exitCode);
 };

@@ -28,6 +28,7 @@
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "scenes/RaceSceneBuilder.h"
 #include "state/SceneNames.h"
 
 namespace br {
@@ -44,21 +45,27 @@ bool GameApp::OpenSavedData() {
     return true;
 }
 
-void GameApp::EnterFirstScene(bool intoRace) {
+bool GameApp::EnterFirstScene(bool intoRace) {
     if (!intoRace && !options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
-        return;
+        return true;
     }
     Menu::isSinglePlayer =
         options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
     if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
     if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
     Engine::Get().LoadSceneNow(SceneNames::Race);
+    return RaceSceneBuilder::TrackError().empty();
+}
+
+void GameApp::ReportTrackError() {
+    std::cerr << "busrace: the race cannot start: the level files did not load: "
+              << RaceSceneBuilder::TrackError() << '\n';
 }
 
 int GameApp::Run() {
     // Without its tracks there is no game to play; say where they were looked for.
-    if (const DataRoot::Result& data = DataRoot::Get(); !data) {
+    if (const DataRoot::Result& data = DataRoot::Get(); !data && options_.levels.empty()) {
         Log::Error(data.error);
         return 1;
     }
@@ -68,6 +75,7 @@ int GameApp::Run() {
     OfflineMode::Set(options_.offline);
     if (!OpenSavedData()) return 1;
 
+    if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
     SoundBank::Load();
@@ -97,8 +105,12 @@ int GameApp::RunDriver() {
     AutomationDriver driver(runner);
     DriverUiCommands::Register(driver, input);
     DriverRaceCommands::Register(driver);
-    EnterFirstScene();
-    const int code = driver.Run(std::cin, std::cout);
+    int code = 1;
+    if (EnterFirstScene()) {
+        code = driver.Run(std::cin, std::cout);
+    } else {
+        ReportTrackError();
+    }
     Engine::Get().Reset();
     return code;
 }
@@ -108,7 +120,11 @@ int GameApp::RunHeadless() {
     options_.autoplay = true;
     AutoplaySystem autoplay;
     EngineServices services(nullptr, nullptr, {&autoplay});
-    EnterFirstScene();
+    if (!EnterFirstScene()) {
+        ReportTrackError();
+        Engine::Get().Reset();
+        return 1;
+    }
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;

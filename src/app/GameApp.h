@@ -15,7 +15,9 @@ public:
 private:
     bool OpenSavedData();
     // The start-up scene, or a race when the command line names one or `intoRace` is set.
-    void EnterFirstScene(bool intoRace = false);
+    // False when the race's level files did not load.
+    bool EnterFirstScene(bool intoRace = false);
+    void ReportTrackError();
     int RunDriver();
     int RunHeadless();
     int RunWindow();

@@ -3,8 +3,9 @@
 namespace br {
 namespace {
 
+// Never destroyed, like what they list: an Engine::Reset at exit still walks them.
 std::vector<StaticRegistry::Entry>& Entries() {
-    static std::vector<StaticRegistry::Entry> entries;
+    static std::vector<StaticRegistry::Entry>& entries = *new std::vector<StaticRegistry::Entry>;
     return entries;
 }
 
@@ -14,7 +15,7 @@ struct Reset {
 };
 
 std::vector<Reset>& Resets() {
-    static std::vector<Reset> resets;
+    static std::vector<Reset>& resets = *new std::vector<Reset>;
     return resets;
 }
 

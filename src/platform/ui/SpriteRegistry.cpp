@@ -5,8 +5,11 @@
 namespace br {
 namespace {
 
-std::unordered_map<std::string, std::shared_ptr<const Texture>>& Sprites() {
-    static std::unordered_map<std::string, std::shared_ptr<const Texture>> sprites;
+using SpriteMap = std::unordered_map<std::string, std::shared_ptr<const Texture>>;
+
+// Never destroyed: an Engine::Reset at exit still clears it after other statics have gone.
+SpriteMap& Sprites() {
+    static SpriteMap& sprites = *new SpriteMap;
     return sprites;
 }
 
