@@ -26,6 +26,7 @@ std::string ParseSize(const std::string& text, LaunchOptions& options) {
     }
     options.width = width;
     options.height = height;
+    options.sizeGiven = true;
     return {};
 }
 

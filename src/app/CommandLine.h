@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<bool> fullscreen;  // unset: the saved choice
     int width = 1280;
     int height = 720;
+    // --size was given: the player chose the window.
+    bool sizeGiven = false;
     std::string dataDir;
     // The folder of track files (--levels or $BUSRACE_LEVELS); empty: the shipped ones.
     std::string levels;

@@ -52,6 +52,11 @@ public:
     void Visit(std::string_view n, std::vector<int>& v) override { Put(n, v); }
     void Visit(std::string_view n, std::vector<float>& v) override { Put(n, v); }
     void Visit(std::string_view n, std::vector<std::string>& v) override { Put(n, v); }
+    void Visit(std::string_view n, std::vector<Vector3>& v) override {
+        json list = json::array();
+        for (const Vector3& item : v) list.push_back(VectorToJson(item));
+        Put(n, std::move(list));
+    }
 
 private:
     void Put(std::string_view name, json value) {
@@ -112,6 +117,18 @@ public:
             if (item.is_string()) return item.get<std::string>();
             Fail("the value has the wrong type for this field");
             return std::nullopt;
+        });
+    }
+    void Visit(std::string_view n, std::vector<Vector3>& v) override {
+        List(n, v, [this](const json& item) -> std::optional<Vector3> {
+            const bool ok = item.is_array() && item.size() == 3 && JsonNumbers::Float(item[0]) &&
+                            JsonNumbers::Float(item[1]) && JsonNumbers::Float(item[2]);
+            if (!ok) {
+                Fail("expected a list of [x, y, z] positions a float holds");
+                return std::nullopt;
+            }
+            return Vector3(*JsonNumbers::Float(item[0]), *JsonNumbers::Float(item[1]),
+                           *JsonNumbers::Float(item[2]));
         });
     }
 

@@ -12,6 +12,7 @@
 #include "app/WindowLoop.h"
 #include "content/DataRoot.h"
 #include "content/SoundBank.h"
+#include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
@@ -45,8 +46,8 @@ bool GameApp::OpenSavedData() {
     return true;
 }
 
-bool GameApp::EnterFirstScene(bool intoRace) {
-    if (!intoRace && !options_.JumpsIntoRace()) {
+bool GameApp::EnterFirstScene() {
+    if (!options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
         return true;
     }
@@ -149,8 +150,9 @@ int GameApp::RunWindow() {
             pages->ShowPausePage();
         }
     };
-    // Until the menu is playable, a window opens straight into a race on CurrentLevel.
-    const int code = loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
+    // A display mode chosen on the command line wins over the game's first-launch switch.
+    FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
+    const int code = loop.Run([this] { EnterFirstScene(); });
     Engine::Get().Reset();
     return code;
 }

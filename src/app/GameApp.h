@@ -14,9 +14,9 @@ public:
 
 private:
     bool OpenSavedData();
-    // The start-up scene, or a race when the command line names one or `intoRace` is set.
-    // False when the race's level files did not load.
-    bool EnterFirstScene(bool intoRace = false);
+    // The start-up scene, or a race when the command line names one. False when the race's
+    // level files did not load.
+    bool EnterFirstScene();
     void ReportTrackError();
     int RunDriver();
     int RunHeadless();

@@ -1,10 +1,14 @@
 #include "scenes/GameStatics.h"
 
 #include "menu/AudioManager.h"
+#include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
+#include "menu/MenuManager.h"
+#include "menu/MultiPlayerPage.h"
 #include "menu/SelectMultiLevel.h"
 #include "menu/SelectProfile.h"
+#include "menu/SettingPage.h"
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/core/StaticRegistry.h"
@@ -17,6 +21,7 @@
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
+#include "state/MenuArrival.h"
 #include "state/StaticVAriables.h"
 #include "state/UpdateCoins.h"
 
@@ -37,9 +42,11 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("UpgradePage.CurrentBusNo", &UpgradePage::CurrentBusNo);
     StaticRegistry::Register("SelectMultiLevel.BetAmount", &SelectMultiLevel::BetAmount);
     StaticRegistry::Register("SelectProfile.SelectPicNum", &SelectProfile::SelectPicNum);
-    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom",
-                             &LevelCompletePage::IsFromLevelCom);
+    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom", &MenuArrival::IsFromLevelCom);
     StaticRegistry::Register("StaticVAriables.sv_bsound", &StaticVAriables::sv_bsound);
+    StaticRegistry::Register("MultiPlayerPage.PlayerRankNo", &MultiPlayerPage::PlayerRankNo);
+    StaticRegistry::Register("FullScreenController.DisplayModeChosen",
+                             &FullScreenController::DisplayModeChosen);
     StaticRegistry::Register("UIManager.GameTimer", &UIManager::GameTimer);
     StaticRegistry::Register("UIManager.SteerIndex", &UIManager::SteerIndex);
     StaticRegistry::Register("LevelCompletePage.IsPlayerFirst", &LevelCompletePage::IsPlayerFirst);
@@ -47,6 +54,13 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("LevelFailPage.isTimeUP", &LevelFailPage::isTimeUP);
     StaticRegistry::Register("IngameManager.isShieldActivated", &IngameManager::isShieldActivated);
     StaticRegistry::Register("IngameManager.StartTrafficIndex", &IngameManager::StartTrafficIndex);
+    RegisterPresence("MenuManager.Obj", MenuManager::Obj);
+    RegisterPresence("Menu.Obj", Menu::Obj);
+    RegisterPresence("SettingPage.Obj", SettingPage::Obj);
+    RegisterPresence("SelectProfile.obj", SelectProfile::obj);
+    RegisterPresence("LevelSelectionPage.Obj", LevelSelectionPage::Obj);
+    RegisterPresence("UpgradePage.Obj", UpgradePage::Obj);
+    RegisterPresence("MultiPlayerPage.Obj", MultiPlayerPage::Obj);
     RegisterPresence("LoadingPage.Obj", LoadingPage::Obj);
     RegisterPresence("UpdateCoins.Obj", UpdateCoins::Obj);
     RegisterPresence("IngameManager.Obj", IngameManager::Obj);

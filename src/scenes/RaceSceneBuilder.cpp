@@ -7,7 +7,6 @@
 #include "content/SoundBank.h"
 #include "menu/SoundManager.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,6 +20,7 @@
 #include "race/UIManager.h"
 #include "scenes/RaceHudBuilder.h"
 #include "scenes/RacePagesBuilder.h"
+#include "scenes/SoundManagerBuilder.h"
 #include "scenes/TrackBuilder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VehicleTemplates.h"
@@ -44,15 +44,6 @@ std::string LineAfterFile(std::string error) {
 std::string& LastTrackError() {
     static std::string error;
     return error;
-}
-
-AudioSource* AddSource(Transform* parent, const char* field, std::string_view clip) {
-    GameObject* object = GameObject::Create(field, parent);
-    auto* source = object->AddComponent<AudioSource>();
-    source->clip = SoundBank::Get(clip);
-    source->loop = SoundBank::IsLoop(clip);
-    source->playOnAwake = false;
-    return source;
 }
 
 }  // namespace
@@ -131,17 +122,7 @@ void RaceSceneBuilder::BuildWorld() {
 }
 
 void RaceSceneBuilder::BuildSound() {
-    GameObject* object = GameObject::Create("SoundManager");
-    auto* sound = object->AddComponent<SoundManager>();
-    Transform* parent = object->transform();
-    sound->audio_menu = AddSource(parent, "audio_menu", ClipNames::MenuMusic);
-    sound->audio_btn = AddSource(parent, "audio_btn", ClipNames::ButtonClick);
-    sound->audio_levelFail = AddSource(parent, "audio_levelFail", ClipNames::FailJingle);
-    sound->audio_levelWin = AddSource(parent, "audio_levelWin", ClipNames::WinJingle);
-    sound->audio_ingame = AddSource(parent, "audio_ingame", ClipNames::RaceMusic);
-    sound->audio_levelSelection =
-        AddSource(parent, "audio_levelSelection", ClipNames::LevelSelectionMusic);
-    sound->audio_multi_shuffe = AddSource(parent, "audio_multi_shuffe", ClipNames::OpponentShuffle);
+    SoundManagerBuilder::Build();
 
     // The result pages reach the sound player through these; the ad slots are the ad layer's.
     RaceHooks::LevelWin = [] {

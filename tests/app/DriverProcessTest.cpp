@@ -192,3 +192,37 @@ TEST(DriverProcessTest, AutopilotFinishesLevelTwoAndTheNextProcessReadsTheSavedP
     EXPECT_EQ(run.replies[1]["value"], 2);
     EXPECT_GT(run.replies[2]["value"].get<int>(), 0);
 }
+
+// The menu through the driver: launch, the start-up wait, buttons by name, operations with
+// arguments, fields and statics of the pages.
+TEST(DriverProcessTest, MenuIsReachedFromLaunchAndDrivenByName) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"scene"})",
+            R"({"cmd":"step","seconds":8.2})",
+            R"({"cmd":"scene"})",
+            R"({"cmd":"static","name":"Menu.Obj"})",
+            R"({"cmd":"click","target":{"name":"SinglePlayer"}})",
+            R"({"cmd":"call","target":{"component":"LevelSelectionPage"},"component":"LevelSelectionPage","op":"SelectLevel","args":[1]})",
+            R"({"cmd":"get","target":{"component":"UpgradePage"},"component":"UpgradePage","field":"BusesPosi"})",
+            R"({"cmd":"text","target":{"name":"PlayText"}})",
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel"})",
+            R"({"cmd":"key","key":"Escape"})",
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"find","target":{"name":"_levelselectionpage"}})",
+            R"({"cmd":"static","name":"MultiPlayerPage.PlayerRankNo"})",
+        },
+        "--offline --data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 13u) << run.stderrText;
+    EXPECT_EQ(run.replies[0]["index"], 0) << "the start-up scene";
+    EXPECT_EQ(run.replies[2]["name"], "Menu");
+    EXPECT_EQ(run.replies[3]["value"], true);
+    EXPECT_EQ(run.replies[4]["ok"], true) << run.replies[4];
+    EXPECT_EQ(run.replies[5]["ok"], true) << run.replies[5];
+    EXPECT_EQ(run.replies[6]["value"].size(), 12u) << run.replies[6];
+    EXPECT_EQ(run.replies[7]["text"], "PLAY");
+    EXPECT_EQ(run.replies[8]["value"], 1);
+    EXPECT_EQ(run.replies[11]["activeInHierarchy"], true) << "Escape went back from the garage";
+    EXPECT_EQ(run.replies[12]["value"], 15);
+}

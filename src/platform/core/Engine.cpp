@@ -68,6 +68,7 @@ void Engine::Reset() {
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
     for (EngineSystem* system : systems_) system->OnEngineReset();
     StaticRegistry::ResetAll();
+    StaticRegistry::RunResets();
 }
 
 void Engine::AddSystem(EngineSystem* system) {

@@ -78,6 +78,9 @@ void StaticRegistry::Write(const Entry& entry, const Value& value) {
 
 void StaticRegistry::ResetAll() {
     for (const Entry& entry : Entries()) Write(entry, entry.launchDefault);
+}
+
+void StaticRegistry::RunResets() {
     for (const Reset& reset : Resets()) {
         if (reset.run) reset.run();
     }

@@ -32,15 +32,17 @@ public:
     // Registers a read-only value computed on every read.
     static void RegisterComputed(std::string_view name, Getter getter);
     // Registers how to put some process-wide state back as it was at launch; registering the
-    // same name again replaces it. These are not values: Find and All do not list them.
+    // same name again replaces it. These are not values: Find and All do not list them, and
+    // RunResets runs them.
     static void RegisterReset(std::string_view name, std::function<void()> reset);
     static const Entry* Find(std::string_view name);
     static const std::vector<Entry>& All();
     static Value Read(const Entry& entry);
     static void Write(const Entry& entry, const Value& value);
-    // Puts every registered value back to its launch default, then runs every registered
-    // reset in the order registered. Engine::Reset calls it.
+    // Puts every registered value back to its launch default.
     static void ResetAll();
+    // Runs every registered reset, in the order registered. Engine::Reset calls both.
+    static void RunResets();
 };
 
 }  // namespace br

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +49,26 @@ struct UiPass::State {
     // The GL texture a batch samples, or 0 when it has nothing to draw with (a text line
     // the font cannot render).
     GLuint TextureOf(const UiBatch& batch);
+    // Limits drawing to a box in target pixels, or lifts the limit.
+    void Scissor(const std::optional<Rect>& box);
+
+    std::optional<Rect> scissor;
 };
+
+void UiPass::State::Scissor(const std::optional<Rect>& box) {
+    if (box == scissor) return;
+    scissor = box;
+    if (!box) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto x = static_cast<GLint>(std::floor(box->min.x));
+    const auto y = static_cast<GLint>(std::floor(box->min.y));
+    const auto w = static_cast<GLsizei>(std::max(0.0f, std::ceil(box->max().x) - x));
+    const auto h = static_cast<GLsizei>(std::max(0.0f, std::ceil(box->max().y) - y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+}
 
 GLuint UiPass::State::Bind(const Texture* texture) {
     if (!texture || texture->pixels().empty()) return white;
@@ -180,19 +202,24 @@ int UiPass::Draw(int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.packed.size() * sizeof(float)),
                  s.packed.data(), GL_STREAM_DRAW);
 
-    // Neighbouring batches that sample the same texture go in one call.
+    // Neighbouring batches that sample the same texture within the same clip go in one call.
     int drawCalls = 0;
     std::size_t i = 0;
     while (i < batches.size()) {
         const GLuint name = s.names[i];
+        const std::optional<Rect>& clip = batches[i].clip;
         const std::size_t first = batches[i].first;
         std::size_t count = batches[i].count;
-        for (++i; i < batches.size() && s.names[i] == name; ++i) count += batches[i].count;
+        for (++i; i < batches.size() && s.names[i] == name && batches[i].clip == clip; ++i) {
+            count += batches[i].count;
+        }
         if (name == 0 || count == 0) continue;
+        s.Scissor(clip);
         glBindTexture(GL_TEXTURE_2D, name);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++drawCalls;
     }
+    s.Scissor(std::nullopt);
 
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -7,9 +7,9 @@
 namespace br {
 
 // Draws the interface over the 3D scene with GL: a UiBatcher lays the interface out into
-// batches (text standing in the world, every canvas, the toast), and this pass uploads their
-// pictures and text lines and draws them in order. Add it with Renderer::AddOverlayPass;
-// needs a current GL context for its life.
+// batches (text standing in the world, every canvas with its focus frame, the toast), and this
+// pass uploads their pictures and text lines and draws them in order, each clipped to its
+// RectMask. Add it with Renderer::AddOverlayPass; needs a current GL context for its life.
 class UiPass final : public RenderPass {
 public:
     UiPass();

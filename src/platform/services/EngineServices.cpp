@@ -19,6 +19,7 @@
 #include "platform/render/Sky.h"
 #include "platform/render/UiPass.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/Toast.h"
@@ -41,6 +42,7 @@ void RegisterEngineResets() {
     StaticRegistry::RegisterReset("Input", &Input::ResetState);
     StaticRegistry::RegisterReset("Screen", &Screen::Reset);
     StaticRegistry::RegisterReset("Toast", &Toast::Clear);
+    StaticRegistry::RegisterReset("FocusNavigator", &FocusNavigator::Clear);
     StaticRegistry::RegisterReset("SpriteRegistry", &SpriteRegistry::Clear);
     StaticRegistry::RegisterReset("Sky", &Sky::Reset);
     StaticRegistry::RegisterReset("Physics.layerCollisions", &Physics::ResetLayerCollisions);
@@ -58,6 +60,7 @@ EngineServices::EngineServices(InputSource* input, Window* window,
                                std::vector<EngineSystem*> gameSystems)
     : input_(std::make_unique<InputSystem>(input)),
       ui_(std::make_unique<UiInputSystem>()),
+      focus_(std::make_unique<FocusNavigator>()),
       web_(std::make_unique<WebRequestSystem>()),
       audio_(std::make_unique<AudioSystem>(MakeAudioBackend(window != nullptr))),
       prefs_(std::make_unique<PrefsCommitSystem>()) {
@@ -70,7 +73,7 @@ EngineServices::EngineServices(InputSource* input, Window* window,
         renderer_->AddOverlayPass(uiPass_.get());
         render_ = std::make_unique<RenderSystem>(*renderer_, window);
     }
-    order_ = {input_.get(),         ui_.get(),   web_.get(), &TweenSystem::Instance(),
+    order_ = {input_.get(),         ui_.get(),   focus_.get(), web_.get(), &TweenSystem::Instance(),
               &PhysicsWorld::Get(), audio_.get()};
     if (render_) order_.push_back(render_.get());
     order_.push_back(prefs_.get());

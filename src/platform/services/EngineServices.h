@@ -7,6 +7,7 @@ namespace br {
 
 class AudioSystem;
 class EngineSystem;
+class FocusNavigator;
 class GlRenderer;
 class InputSource;
 class InputSystem;
@@ -24,6 +25,7 @@ class Window;
 // Frame order, each system at its own points of the frame:
 //   frame begin   InputSystem      latches this frame's keys, pointer and touches
 //                 UiInputSystem    routes presses to the interface
+//                 FocusNavigator   moves and presses the keyboard and gamepad focus
 //                 WebRequestSystem delivers finished web requests
 //                 TweenSystem      moves animations on by this frame's time
 //   fixed steps   PhysicsWorld     steps the world after every FixedUpdate
@@ -54,6 +56,7 @@ public:
 private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<UiInputSystem> ui_;
+    std::unique_ptr<FocusNavigator> focus_;
     std::unique_ptr<WebRequestSystem> web_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<GlRenderer> renderer_;

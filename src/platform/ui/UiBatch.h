@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace br {
 
@@ -17,8 +19,8 @@ struct UiVertex {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// A run of triangles that share one picture, drawn with one call: a plain colour, a texture,
-// or one line of text that the renderer draws in its font.
+// A run of triangles that share one picture and one clip, drawn with one call: a plain colour,
+// a texture, or one line of text that the renderer draws in its font.
 struct UiBatch {
     enum class Kind { Plain, Picture, TextLine };
 
@@ -28,14 +30,16 @@ struct UiBatch {
     // The line and its size in pixels for a TextLine batch.
     std::string text;
     int pixelSize = 0;
+    // The box (target pixels) a RectMask clips the batch to; none when nothing clips it.
+    std::optional<Rect> clip;
     // The batch's vertices in UiBatcher::vertices(), three per triangle.
     std::size_t first = 0;
     std::size_t count = 0;
 
-    // Whether a quad drawn with `other`'s picture can join this batch.
-    bool SamePicture(const UiBatch& other) const {
+    // Whether a quad drawn with `other`'s picture and clip can join this batch.
+    bool SameState(const UiBatch& other) const {
         return kind == other.kind && texture == other.texture && text == other.text &&
-               pixelSize == other.pixelSize;
+               pixelSize == other.pixelSize && clip == other.clip;
     }
 };
 

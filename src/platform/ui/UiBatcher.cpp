@@ -9,8 +9,10 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpriteRegistry.h"
@@ -64,6 +66,7 @@ Vector2 UiBatcher::Turn::Apply(Vector2 p) const {
 void UiBatcher::Build(int width, int height, const WorldView* view) {
     vertices_.clear();
     batches_.clear();
+    clip_.reset();
     width_ = width;
     height_ = height;
     if (width <= 0 || height <= 0) return;
@@ -101,9 +104,10 @@ UiBatcher::Turn UiBatcher::TurnOf(const GameObject& object, const Canvas& canvas
 }
 
 void UiBatcher::Use(UiBatch picture) {
+    picture.clip = clip_;
     if (!batches_.empty()) {
         UiBatch& last = batches_.back();
-        if (last.SamePicture(picture)) return;
+        if (last.SameState(picture)) return;
         // A batch that got no triangles gives its place to the next.
         if (last.count == 0) batches_.pop_back();
     }
@@ -123,16 +127,47 @@ void UiBatcher::Quad(const std::array<Vector2, 4>& p, const std::array<Vector2, 
 }
 
 void UiBatcher::AddCanvas(const Canvas& canvas) {
+    const GameObject* focused = nullptr;
+    if (const Selectable* highlighted = FocusNavigator::Highlighted()) {
+        focused = highlighted->gameObject();
+    }
+    std::optional<Rect> focusRect;
     canvas.ForEachInDrawOrder([&](GameObject& object, const Rect& rect) {
+        if (&object == focused) focusRect = rect;
         const Image* image = object.GetComponent<Image>();
         const Text* label = object.GetComponent<Text>();
         const bool drawImage = image && image->enabled();
         const bool drawLabel = label && label->enabled() && !label->text.empty();
         if (!drawImage && !drawLabel) return;
+        clip_.reset();
+        if (const std::optional<Rect> masked = RectMask::ClipOf(object)) {
+            const Vector2 min = ToTarget(canvas, masked->min);
+            clip_ = Rect{min, ToTarget(canvas, masked->max()) - min};
+        }
         const Turn turn = TurnOf(object, canvas, rect);
         if (drawImage) AddImage(object, *image, canvas, rect, turn);
         if (drawLabel) AddLabel(*label, canvas, rect, turn);
     });
+    clip_.reset();
+    // On top of the canvas it belongs to, so its own children do not hide it.
+    if (focusRect) AddFocusFrame(canvas, *focusRect);
+}
+
+void UiBatcher::AddFocusFrame(const Canvas& canvas, const Rect& rect) {
+    const Vector2 inner0 = ToTarget(canvas, rect.min - Vector2(FocusGap));
+    const Vector2 inner1 = ToTarget(canvas, rect.max() + Vector2(FocusGap));
+    const float t = std::max(2.0f, FocusThickness * canvas.scaleFactor() * screenToTarget_.y);
+    const Vector2 outer0 = inner0 - Vector2(t);
+    const Vector2 outer1 = inner1 + Vector2(t);
+    Use(Plain());
+    const auto bar = [this](Vector2 a, Vector2 b) {
+        Quad({a, Vector2(b.x, a.y), b, Vector2(a.x, b.y)},
+             {Vector2(0.0f), Vector2(0.0f), Vector2(0.0f), Vector2(0.0f)}, FocusColor);
+    };
+    bar(outer0, Vector2(outer1.x, inner0.y));                       // bottom
+    bar(Vector2(outer0.x, inner1.y), outer1);                       // top
+    bar(Vector2(outer0.x, inner0.y), Vector2(inner0.x, inner1.y));  // left
+    bar(Vector2(inner1.x, inner0.y), Vector2(outer1.x, inner1.y));  // right
 }
 
 void UiBatcher::AddImage(const GameObject& object, const Image& image, const Canvas& canvas,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,11 @@ struct Rect;
 
 // Turns the interface into batches of triangles for a target of some size in pixels: text
 // standing in the 3D world first, then every active canvas in draw order (sort order, then
-// hierarchy order), then the current toast on top of everything. Canvas units are scaled to
-// the target, so layouts keep their shape on any window. Layout, text wrapping, partial fills,
-// pressed and disabled shading and turned elements are all worked out here, with no display;
-// a renderer only uploads the pictures and draws the batches in order.
+// hierarchy order) with the keyboard focus (FocusNavigator) framed on top of its canvas, then
+// the current toast on top of everything. Canvas units are scaled to the target, so layouts
+// keep their shape on any window. Layout, text wrapping, partial fills, pressed and disabled
+// shading, turned elements and RectMask clips are all worked out here, with no display; a
+// renderer only uploads the pictures and draws the batches in order, each within its clip.
 class UiBatcher {
 public:
     // How the 3D camera sees the world, for text that stands in it.
@@ -44,6 +46,10 @@ public:
     static constexpr float DisabledAlpha = 0.5f;
     // The toast's text size on a 1280 x 720 target.
     static constexpr float ToastFontSize = 26.0f;
+    // The keyboard focus: a bright frame just outside the focused element (canvas units).
+    static constexpr Color FocusColor{1.0f, 0.92f, 0.25f, 1.0f};
+    static constexpr float FocusThickness = 5.0f;
+    static constexpr float FocusGap = 3.0f;
 
     // Text is measured with `metrics` (not owned); without them, text is left out.
     explicit UiBatcher(UiTextMetrics* metrics) : metrics_(metrics) {}
@@ -70,6 +76,7 @@ private:
 
     void AddWorldLabels(const WorldView& view);
     void AddCanvas(const Canvas& canvas);
+    void AddFocusFrame(const Canvas& canvas, const Rect& rect);
     void AddImage(const GameObject& object, const Image& image, const Canvas& canvas,
                   const Rect& rect, const Turn& turn);
     void AddRadial(const Image& image, const Canvas& canvas, const Rect& rect, const Turn& turn,
@@ -93,6 +100,8 @@ private:
     int height_ = 0;
     // Target pixels per Screen pixel (they differ only if Screen was not told the size).
     Vector2 screenToTarget_{1.0f};
+    // The clip of what is being added now, in target pixels.
+    std::optional<Rect> clip_;
 };
 
 }  // namespace br

@@ -47,11 +47,15 @@ TEST(EngineServicesOrder, SystemsRunInFrameOrderWhoeverTouchesThemFirst) {
     {
         GameSystem game;
         EngineServices services(nullptr, nullptr, {&game});
-        const std::vector<std::string> expected = {
-            "br::InputSystem",       "br::UiInputSystem",
-            "br::WebRequestSystem",  "br::TweenSystem",
-            "br::PhysicsWorld",      "br::AudioSystem",
-            "br::PrefsCommitSystem", "br::(anonymous namespace)::GameSystem"};
+        const std::vector<std::string> expected = {"br::InputSystem",
+                                                   "br::UiInputSystem",
+                                                   "br::FocusNavigator",
+                                                   "br::WebRequestSystem",
+                                                   "br::TweenSystem",
+                                                   "br::PhysicsWorld",
+                                                   "br::AudioSystem",
+                                                   "br::PrefsCommitSystem",
+                                                   "br::(anonymous namespace)::GameSystem"};
         EXPECT_EQ(SystemNames(Engine::Get().systems()), expected);
 
         // A scene that makes an animation and a collider in the middle of a run moves nothing.

@@ -9,7 +9,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpriteRegistry.h"
 #include "platform/ui/Text.h"
@@ -241,6 +243,44 @@ TEST_F(UiBatcherTest, CanvasesDrawInSortOrderAndNeighboursSharingAPictureShareAB
     for (std::size_t i = 1; i < batches.size(); ++i) {
         EXPECT_EQ(batches[i].first, batches[i - 1].first + batches[i - 1].count);
     }
+}
+
+TEST_F(UiBatcherTest, MaskedElementsCarryTheirClipAndAClipChangeStartsABatch) {
+    RectTransform* frame = Element(canvas->transform(), "Frame", {100.0f, 100.0f}, {200.0f, 50.0f});
+    frame->gameObject()->AddComponent<RectMask>();
+    Picture({0.0f, 0.0f}, {400.0f, 50.0f}, frame->transform());
+    Picture({-100.0f, 0.0f}, {50.0f, 50.0f}, frame->transform());
+    Picture({600.0f, 0.0f}, {50.0f, 50.0f});
+
+    // At half the window's size the clip is in the target's pixels too.
+    const std::vector<UiBatch>& batches = Build(640, 360);
+    ASSERT_EQ(batches.size(), 2u);
+    ASSERT_TRUE(batches[0].clip.has_value());
+    EXPECT_EQ(*batches[0].clip, (Rect{Vector2(50.0f, 50.0f), Vector2(100.0f, 25.0f)}));
+    EXPECT_EQ(batches[0].count, 12u) << "both masked pictures share the clip and the batch";
+    EXPECT_FALSE(batches[1].clip.has_value());
+}
+
+TEST_F(UiBatcherTest, TheFocusIsFramedOnTopOfItsCanvas) {
+    int clicks = 0;
+    Button* button =
+        ButtonAt(canvas->transform(), "Focused", {400.0f, 200.0f}, {200.0f, 100.0f}, clicks);
+    // A child drawn after the button must not cover the frame.
+    Picture({0.0f, 0.0f}, {200.0f, 100.0f}, button->transform());
+    FocusNavigator::Focus(button);
+
+    const std::vector<UiBatch>& batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].count, 6u + 24u);
+    Box frame;
+    for (std::size_t i = 6; i < 30; ++i) {
+        const UiVertex& v = batcher.vertices()[i];
+        EXPECT_EQ(v.color, UiBatcher::FocusColor);
+        frame.min = glm::min(frame.min, v.position);
+        frame.max = glm::max(frame.max, v.position);
+    }
+    const float out = UiBatcher::FocusGap + UiBatcher::FocusThickness;
+    ExpectBox(frame, Vector2(400.0f - out, 200.0f - out), Vector2(600.0f + out, 300.0f + out));
 }
 
 TEST_F(UiBatcherTest, HiddenEmptyAndClearElementsAddNothing) {
