@@ -1,5 +1,7 @@
 #include "EngineTest.h"
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 
 EngineTest::EngineTest(float frameDelta)
@@ -24,6 +26,7 @@ void EngineTest::TearDown() {
 
 void EngineTest::DrawInto(br::Window& window) {
     services_.reset();
-    services_ = std::make_unique<br::EngineServices>(&script, &window);
+    services_ = std::make_unique<br::EngineServices>(
+        &script, &window, std::vector<br::EngineSystem*>{}, br::EngineServices::Sound::Silent);
     windowed_ = true;
 }

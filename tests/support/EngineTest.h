@@ -24,7 +24,7 @@ protected:
     void TearDown() override;
 
     // Starts the systems again drawing into `window` (its GL context current), as a windowed
-    // run does, until TearDown; the window must outlive it.
+    // run does but without sound, until TearDown; the window must outlive it.
     void DrawInto(br::Window& window);
     br::EngineServices& services() { return *services_; }
 

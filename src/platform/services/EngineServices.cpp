@@ -57,12 +57,13 @@ void RegisterEngineResets() {
 }  // namespace
 
 EngineServices::EngineServices(InputSource* input, Window* window,
-                               std::vector<EngineSystem*> gameSystems)
+                               std::vector<EngineSystem*> gameSystems, Sound sound)
     : input_(std::make_unique<InputSystem>(input)),
       ui_(std::make_unique<UiInputSystem>()),
       focus_(std::make_unique<FocusNavigator>()),
       web_(std::make_unique<WebRequestSystem>()),
-      audio_(std::make_unique<AudioSystem>(MakeAudioBackend(window != nullptr))),
+      audio_(std::make_unique<AudioSystem>(
+          MakeAudioBackend(window != nullptr && sound == Sound::WithWindow))),
       prefs_(std::make_unique<PrefsCommitSystem>()) {
     BR_ASSERT(running == 0, "a second EngineServices while one runs");
     ++running;

@@ -35,12 +35,17 @@ class Window;
 // The game's own systems follow, in the order given.
 class EngineServices {
 public:
+    // Where sound goes: to the audio device when there is a window, or nowhere.
+    enum class Sound { WithWindow, Silent };
+
     // Input comes from `input` (not owned; null for none). Without a window, sound goes to a
     // null backend and nothing is drawn. With one (its GL context current, outliving this),
-    // sound goes to the audio device and the scene and interface are drawn into it.
-    // `gameSystems` (not owned) run after the engine's own at each point of the frame.
+    // the scene and interface are drawn into it and sound goes to the audio device unless
+    // `sound` is Silent. `gameSystems` (not owned) run after the engine's own at each point of
+    // the frame.
     explicit EngineServices(InputSource* input, Window* window = nullptr,
-                            std::vector<EngineSystem*> gameSystems = {});
+                            std::vector<EngineSystem*> gameSystems = {},
+                            Sound sound = Sound::WithWindow);
     ~EngineServices();
     EngineServices(const EngineServices&) = delete;
     EngineServices& operator=(const EngineServices&) = delete;
