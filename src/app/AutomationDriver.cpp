@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/sdk/AdNetworkCalls.h"
+#include "platform/sdk/AnalyticsService.h"
 #include "platform/ui/Toast.h"
 
 namespace br {
@@ -51,12 +53,23 @@ AutomationDriver::AutomationDriver(HeadlessRunner& runner) : runner_(runner) {
     sceneListener_ = Engine::Get().AddSceneLoadedListener(
         [this](Scene& scene) { RecordEvent("scenes", scene.name()); });
     Toast::SetObserver([this](const std::string& text) { RecordEvent("toasts", text); });
+    AdNetworkCalls::SetObserver([this](const AdNetworkCalls::Call& call) {
+        Json event = {{"network", call.network}, {"op", call.op}};
+        if (!call.placement.empty()) event["placement"] = call.placement;
+        RecordEvent("ads", std::move(event));
+    });
+    AnalyticsService::SetObserver([this](const AnalyticsService::Event& event) {
+        RecordEvent("analytics", Json{{"status", AnalyticsService::StatusName(event.status)},
+                                      {"name", event.name}});
+    });
     DriverCommands::Register(*this);
 }
 
 AutomationDriver::~AutomationDriver() {
     Engine::Get().RemoveSceneLoadedListener(sceneListener_);
     Toast::SetObserver(nullptr);
+    AdNetworkCalls::SetObserver(nullptr);
+    AnalyticsService::SetObserver(nullptr);
     Log::SetSink(nullptr);
 }
 

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "ads/ConfigServer.h"
+
 namespace br {
 namespace {
 
@@ -86,11 +88,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
         return ParseSeed(text, options.seed);
     });
     app.add_flag("--offline", options.offline, "Never touch the network");
-    app.add_option("--config-url", options.configUrl, "Base address of the configuration server")
-        ->check([](const std::string& url) -> std::string {
-            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
-            return "must start with http:// or https://";
-        });
+    app.add_option("--config-url", options.configUrl,
+                   "Base address of the configuration server (else $BUSRACE_CONFIG_URL)")
+        ->check([](const std::string& url) { return ConfigServer::CheckBaseUrl(url); });
     bool wantFullscreen = false;
     bool wantWindowed = false;
     auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");
@@ -136,6 +136,17 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
                 return std::nullopt;
             }
             options.levels = variable;
+        }
+    }
+    if (options.configUrl.empty()) {
+        const std::string variable(ConfigServer::EnvVariable);
+        if (const char* url = std::getenv(variable.c_str()); url && *url) {
+            if (const std::string error = ConfigServer::CheckBaseUrl(url); !error.empty()) {
+                std::cerr << "busrace: " << variable << ": " << error << '\n';
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.configUrl = url;
         }
     }
     if (wantFullscreen) options.fullscreen = true;

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string dataDir;
     // The folder of track files (--levels or $BUSRACE_LEVELS); empty: the shipped ones.
     std::string levels;
+    // Base address of the configuration server: --config-url, else $BUSRACE_CONFIG_URL.
     std::string configUrl;
     std::optional<std::uint64_t> seed;
     // A level, bus or mode on the command line jumps straight into a race.

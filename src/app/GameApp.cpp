@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "ads/ConfigServer.h"
 #include "app/AutomationDriver.h"
 #include "app/AutoplaySystem.h"
 #include "app/DriverInputPump.h"
@@ -25,6 +26,8 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Application.h"
 #include "platform/services/EngineServices.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
@@ -43,6 +46,7 @@ bool GameApp::OpenSavedData() {
     if (!PrefsStore::Open(dir.path)) {
         Log::Error("saved progress is kept in memory only for this run");
     }
+    AnalyticsService::SetOutputFolder(dir.path);
     return true;
 }
 
@@ -74,6 +78,8 @@ int GameApp::Run() {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
     OfflineMode::Set(options_.offline);
+    ConfigServer::BaseUrl = options_.configUrl;
+    Application::SetIdentifier(BUSRACE_PACKAGE_ID);
     if (!OpenSavedData()) return 1;
 
     if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);

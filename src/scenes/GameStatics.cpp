@@ -1,5 +1,12 @@
 #include "scenes/GameStatics.h"
 
+#include "ads/AdController.h"
+#include "ads/AdManager.h"
+#include "ads/AnalyticsController.h"
+#include "ads/ConfigServer.h"
+#include "ads/GiftBoxPopUp.h"
+#include "ads/WatchToUnlockPopUp.h"
+#include "ads/WelcomeGiftPage.h"
 #include "menu/AudioManager.h"
 #include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
@@ -12,6 +19,11 @@
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/core/StaticRegistry.h"
+#include "promo/ExitPopUp.h"
+#include "promo/LCMoreGames.h"
+#include "promo/MenuAdPage.h"
+#include "promo/RatePage.h"
+#include "promo/SharePage.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -72,6 +84,18 @@ void GameStatics::RegisterAll() {
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
     RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
+    StaticRegistry::Register("ConfigServer.BaseUrl", &ConfigServer::BaseUrl);
+    RegisterPresence("AdManager.instance", AdManager::instance);
+    RegisterPresence("AdController.instance", AdController::instance);
+    RegisterPresence("AnalyticsController.Instance", AnalyticsController::Instance);
+    RegisterPresence("GiftBoxPopUp.instance", GiftBoxPopUp::instance);
+    RegisterPresence("WatchToUnlockPopUp.instance", WatchToUnlockPopUp::instance);
+    RegisterPresence("WelcomeGiftPage.instance", WelcomeGiftPage::instance);
+    RegisterPresence("MenuAdPage.instance", MenuAdPage::instance);
+    RegisterPresence("ExitPopUp.instance", ExitPopUp::instance);
+    RegisterPresence("LCMoreGames.instance", LCMoreGames::instance);
+    RegisterPresence("RatePage.instance", RatePage::instance);
+    RegisterPresence("SharePage.instance", SharePage::instance);
     StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);
 }
 

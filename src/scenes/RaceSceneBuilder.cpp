@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdManager.h"
 #include "content/ClipNames.h"
 #include "content/SoundBank.h"
 #include "menu/SoundManager.h"
@@ -124,7 +125,13 @@ void RaceSceneBuilder::BuildWorld() {
 void RaceSceneBuilder::BuildSound() {
     SoundManagerBuilder::Build();
 
-    // The result pages reach the sound player through these; the ad slots are the ad layer's.
+    // The result pages reach the sound player and the ad manager through these; a missing
+    // singleton skips the call.
+    RaceHooks::RunActions = [](int page, int level, int score) {
+        if (AdManager* ads = AdManager::instance.Get()) {
+            ads->RunActions(static_cast<PageType>(page), level, score);
+        }
+    };
     RaceHooks::LevelWin = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelWin();
     };

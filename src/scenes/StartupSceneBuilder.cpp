@@ -1,11 +1,13 @@
 #include "scenes/StartupSceneBuilder.h"
 
+#include "ads/AdManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/AdLayerBuilder.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuUi.h"
-#include "scenes/StartupWait.h"
+#include "scenes/StartupProgressBar.h"
 #include "scenes/UiFactory.h"
 
 namespace br {
@@ -32,8 +34,12 @@ void StartupSceneBuilder::Build(Scene&) {
     F::Label("Text", root, F::Center, Vector2(0.0f, -180.0f), Vector2(600.0f, 60.0f), "LOADING...",
              36);
 
-    auto* wait = GameObject::Create("StartupWait")->AddComponent<StartupWait>();
-    wait->bar = fill;
+    auto* progress = GameObject::Create("StartupProgressBar")->AddComponent<StartupProgressBar>();
+    progress->bar = fill;
+    progress->waitTime = AdManager::StartupWaitSeconds;
+    // The ad manager shows this screen, opens the menu when its wait is over and hides the
+    // screen when the menu has arrived.
+    AdLayerBuilder::Build(screen);
 }
 
 }  // namespace br

@@ -33,6 +33,8 @@ TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
         {"--levels ''", "--levels"},
         {"--levels /no/such/folder", "--levels"},
         {"BUSRACE_LEVELS=/no/such/folder", "BUSRACE_LEVELS"},
+        {"BUSRACE_CONFIG_URL=file:///etc", "BUSRACE_CONFIG_URL"},
+        {"BUSRACE_CONFIG_URL=http:// --headless", "BUSRACE_CONFIG_URL"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -41,6 +43,16 @@ TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.flags << ": " << err;
         EXPECT_LT(err.size(), 160u) << c.flags << ": " << err;
     }
+}
+
+// The flag wins over the variable it stands in for.
+TEST(CommandLineTest, TheConfigurationServerFlagWinsOverItsVariable) {
+    std::string err;
+    EXPECT_EQ(RunBusrace("BUSRACE_CONFIG_URL=file:///etc --drive --offline --config-url "
+                         "http://127.0.0.1:9",
+                         &err),
+              0)
+        << err;
 }
 
 TEST(CommandLineTest, HelpAndVersionExitWithZero) {

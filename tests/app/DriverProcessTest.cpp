@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DriverProcess.h"
 
 using nlohmann::json;
@@ -90,6 +92,51 @@ TEST(DriverProcessTest, StaticsAndEventsAreReported) {
         EXPECT_TRUE(events[kind].is_array()) << kind;
     }
     EXPECT_TRUE(run.replies[5]["scenes"].empty()) << "events are reported once";
+}
+
+// The ad layer of the start-up scene survives into a race started through the driver; offline
+// it loads nothing but still reports its network calls and progression events.
+TEST(DriverProcessTest, AdCallsAndProgressionEventsAreReportedInTheirForms) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":4})",
+            R"({"cmd":"load","scene":"Theme_1"})",
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"call","target":{"component":"UIManager"},"component":"UIManager","op":"ShowLevelComplete"})",
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"static","name":"AdManager.instance"})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 9u) << run.stderrText;
+    const json& start = run.replies[1];
+    EXPECT_EQ(start["ads"], json::parse(R"([{"network":1,"op":"Initialize"},
+                                            {"network":2,"op":"Initialize"}])"));
+    EXPECT_TRUE(start["analytics"].empty());
+    const auto mentions = [](const json& lines, const std::string& fragment) {
+        return std::count_if(lines.begin(), lines.end(), [&](const json& line) {
+            return line.get<std::string>().find(fragment) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(mentions(start["log"], "no configuration server"), 1) << start["log"];
+
+    const json& race = run.replies[7];
+    EXPECT_EQ(race["analytics"], json::parse(R"([{"status":"Start","name":"Level_4"},
+                                                 {"status":"Complete","name":"Level_4"}])"));
+    EXPECT_EQ(race["ads"], json::parse(R"([{"network":1,"op":"LoadRewardedVideo"},
+                                           {"network":1,"op":"ShowInterstitial"}])"));
+    EXPECT_EQ(run.replies[8]["value"], true);
+
+    std::ifstream file(data.path() + "/analytics.jsonl");
+    std::vector<json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["status"], "Complete");
+    EXPECT_EQ(lines[1]["name"], "Level_4");
+    EXPECT_TRUE(lines[1]["time"].is_string());
 }
 
 // A race started through the driver alone: statics, then the scene.

@@ -8,4 +8,8 @@ void WebRequestSystem::OnFrameBegin() {
     WebRequest::PollAll();
 }
 
+WaitUntil WaitForRequest(const WebRequest& request) {
+    return WaitUntil{[&request] { return request.IsDone(); }};
+}
+
 }  // namespace br

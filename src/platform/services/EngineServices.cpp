@@ -9,6 +9,7 @@
 #include "platform/core/StaticRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/Reachability.h"
 #include "platform/net/WebRequestSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,6 +19,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sky.h"
 #include "platform/render/UiPass.h"
+#include "platform/sdk/AdNetworkCalls.h"
+#include "platform/sdk/AnalyticsService.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Screen.h"
@@ -36,8 +39,9 @@ std::unique_ptr<AudioBackend> MakeAudioBackend(bool device) {
     return std::make_unique<NullAudioBackend>();
 }
 
-// The engine's process-wide state, put back as at launch by every Engine::Reset. The random
-// source is not among it: whoever starts a run seeds it, and a reset leaves its stream alone.
+// The engine's process-wide state, put back as at launch by every Engine::Reset. What a run
+// is started with is not among it (the random seed, offline mode, the package identifier, the
+// analytics folder): whoever starts a run sets those.
 void RegisterEngineResets() {
     StaticRegistry::RegisterReset("Input", &Input::ResetState);
     StaticRegistry::RegisterReset("Screen", &Screen::Reset);
@@ -52,6 +56,10 @@ void RegisterEngineResets() {
     });
     // Commits what waits and closes the file; without a store the values live in memory.
     StaticRegistry::RegisterReset("PrefsStore", &PrefsStore::Close);
+    StaticRegistry::RegisterReset("Reachability", [] { Reachability::SetOverride(std::nullopt); });
+    // What the sandbox services recorded: the ad networks' calls and the analytics events.
+    StaticRegistry::RegisterReset("AdNetworkCalls", &AdNetworkCalls::Clear);
+    StaticRegistry::RegisterReset("AnalyticsService", &AnalyticsService::Reset);
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ EngineServices::EngineServices(InputSource* input, Window* window,
         renderer_->AddOverlayPass(uiPass_.get());
         render_ = std::make_unique<RenderSystem>(*renderer_, window);
     }
-    order_ = {input_.get(),         ui_.get(),   focus_.get(), web_.get(), &TweenSystem::Instance(),
+    order_ = {input_.get(),         web_.get(),  ui_.get(), focus_.get(), &TweenSystem::Instance(),
               &PhysicsWorld::Get(), audio_.get()};
     if (render_) order_.push_back(render_.get());
     order_.push_back(prefs_.get());

@@ -24,9 +24,9 @@ class Window;
 //
 // Frame order, each system at its own points of the frame:
 //   frame begin   InputSystem      latches this frame's keys, pointer and touches
+//                 WebRequestSystem delivers finished web requests
 //                 UiInputSystem    routes presses to the interface
 //                 FocusNavigator   moves and presses the keyboard and gamepad focus
-//                 WebRequestSystem delivers finished web requests
 //                 TweenSystem      moves animations on by this frame's time
 //   fixed steps   PhysicsWorld     steps the world after every FixedUpdate
 //   render        AudioSystem      mixes the enabled sound sources

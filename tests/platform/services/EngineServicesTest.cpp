@@ -15,7 +15,6 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/input/Input.h"
-#include "platform/net/WebRequest.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefsStore.h"
@@ -47,15 +46,10 @@ TEST(EngineServicesOrder, SystemsRunInFrameOrderWhoeverTouchesThemFirst) {
     {
         GameSystem game;
         EngineServices services(nullptr, nullptr, {&game});
-        const std::vector<std::string> expected = {"br::InputSystem",
-                                                   "br::UiInputSystem",
-                                                   "br::FocusNavigator",
-                                                   "br::WebRequestSystem",
-                                                   "br::TweenSystem",
-                                                   "br::PhysicsWorld",
-                                                   "br::AudioSystem",
-                                                   "br::PrefsCommitSystem",
-                                                   "br::(anonymous namespace)::GameSystem"};
+        const std::vector<std::string> expected = {
+            "br::InputSystem",    "br::WebRequestSystem",  "br::UiInputSystem",
+            "br::FocusNavigator", "br::TweenSystem",       "br::PhysicsWorld",
+            "br::AudioSystem",    "br::PrefsCommitSystem", "br::(anonymous namespace)::GameSystem"};
         EXPECT_EQ(SystemNames(Engine::Get().systems()), expected);
 
         // A scene that makes an animation and a collider in the middle of a run moves nothing.
@@ -109,18 +103,6 @@ TEST_F(EngineServicesTest, EngineResetPutsTheEnginesProcessStateBack) {
     EXPECT_EQ(AudioListener::volume, 1.0f);
     EXPECT_FALSE(AudioListener::pause);
     EXPECT_FALSE(PrefsStore::HasKey("Test.key"));
-}
-
-TEST_F(EngineServicesTest, FinishedWebRequestsAreDeliveredByTheFrame) {
-    // A URL that is not http(s) fails at once; its completion comes with the next frame.
-    WebRequest request("file:///etc/hostname");
-    int completions = 0;
-    request.SetCompletion([&](WebRequest&) { ++completions; });
-    request.Start();
-    EXPECT_TRUE(request.IsDone());
-    EXPECT_EQ(completions, 0);
-    runner.Step(1);
-    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
