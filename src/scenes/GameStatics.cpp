@@ -33,6 +33,7 @@
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 #include "race/PausePage.h"
+#include "race/RaceHooks.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
@@ -103,6 +104,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("SharePage.instance", SharePage::instance);
     RegisterPresence("AdNetworkOne.instance", AdNetworkOne::instance);
     RegisterPresence("AdNetworkTwo.instance", AdNetworkTwo::instance);
+    StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);
 }
 
 }  // namespace br

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/core/HeadlessRunner.h"
-#include "platform/net/WebRequestSystem.h"
+#include "GameTest.h"
 
 namespace br {
 class AdController;
@@ -28,7 +26,7 @@ class XMLReader;
 // holds a menu-ad page and "Theme_1" is empty. The sandbox networks start from their default
 // settings, the network is reported reachable, saved data lives in memory and the log is
 // captured.
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -62,8 +60,6 @@ protected:
     bool StepUntilAdsClose(float seconds = 10.0f);
     static int Coins();
 
-    br::HeadlessRunner runner;
-    br::WebRequestSystem requests;
     std::vector<std::string> log;
     std::size_t callsTaken = 0;
 

@@ -10,12 +10,10 @@
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "platform/core/Engine.h"
-#include "platform/core/StaticRegistry.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AdNetworkOne.h"
 #include "platform/sdk/AdNetworkTwo.h"
 #include "platform/sdk/AdSandboxSettings.h"
-#include "platform/ui/FocusNavigator.h"
 #include "race/UIManager.h"
 #include "state/PrefKeys.h"
 #include "state/SceneNames.h"
@@ -87,16 +85,14 @@ const std::vector<AdPageShot>& AdPageShots() {
 }
 
 void ShowAdPage(RaceWindow& window, const AdPageShot& shot) {
-    StaticRegistry::ResetAll();
-    PrefsStore::Close();
-    FocusNavigator::Clear();
+    // Everything as at launch first: the reset also empties the saved progress.
+    Engine::Get().Reset();
     // Nobody closes the ads while they are looked at.
     AdSandboxSettings::Both settings;
     settings.one.Viewer = AdViewer::Waits;
     settings.two.Viewer = AdViewer::Waits;
     AdSandboxSettings::SetLaunch(settings);
     if (!shot.firstStart) PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "true");
-    Engine::Get().Reset();
     window.EnterScene(std::string(SceneNames::Startup));
     if (!shot.firstStart) window.Run(8.5f, Frame);
     shot.open(window);

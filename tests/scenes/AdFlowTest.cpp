@@ -18,7 +18,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
-#include "platform/net/WebRequestSystem.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
@@ -45,19 +44,14 @@ protected:
         MenuSceneFixture::SetUp();
         // The first start of the game on this device.
         PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "false");
-        Engine::Get().AddSystem(&requests);
         Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
         Application::SetIdentifier("com.example.busrace");
-        AdNetworkCalls::Clear();
-        AnalyticsService::Reset();
         Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
         ServeExamples();
         ConfigServer::BaseUrl = server.BaseUrl();
     }
     void TearDown() override {
         MenuSceneFixture::TearDown();
-        Engine::Get().RemoveSystem(&requests);
-        Reachability::SetOverride(std::nullopt);
         Log::SetSink(nullptr);
     }
 
@@ -123,7 +117,6 @@ protected:
     }
 
     TestHttpServer server;
-    WebRequestSystem requests;
     std::vector<std::string> log;
     std::size_t seenCalls = 0;
 };

@@ -1,6 +1,5 @@
 #include "SandboxAdsFixture.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AdSandboxSettings.h"
@@ -8,17 +7,9 @@
 using namespace br;
 
 void SandboxAdsFixture::SetUp() {
-    Engine::Get().Reset();
+    EngineTest::SetUp();
+    // What a run starts the networks with.
     AdSandboxSettings::ResetLaunch();
-    AdNetworkCalls::Clear();
-    Time::SetTimeScale(1.0f);
-}
-
-void SandboxAdsFixture::TearDown() {
-    Engine::Get().Reset();
-    AdSandboxSettings::ResetLaunch();
-    AdNetworkCalls::Clear();
-    Time::SetTimeScale(1.0f);
 }
 
 float SandboxAdsFixture::Now() {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "platform/core/HeadlessRunner.h"
+#include "EngineTest.h"
 
 // A fresh engine with both sandbox networks at their default settings, stepped in frames of
 // 0.01 s of real time. `heard` collects the events a test subscribes, each with the real time
 // at which it arrived.
-class SandboxAdsFixture : public ::testing::Test {
+class SandboxAdsFixture : public EngineTest {
 protected:
+    SandboxAdsFixture() : EngineTest(0.01f) {}
     void SetUp() override;
-    void TearDown() override;
 
     void StepSeconds(float seconds) { runner.StepSeconds(seconds); }
     // Real seconds since the engine started.
@@ -32,5 +30,4 @@ protected:
         float at = 0.0f;
     };
     std::vector<Heard> heard;
-    br::HeadlessRunner runner{0.01f};
 };
