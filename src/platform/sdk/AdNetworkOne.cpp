@@ -54,14 +54,11 @@ void AdNetworkOne::Reflect(FieldVisitor& visitor) {
 }
 
 void AdNetworkOne::Update() {
-    // Events posted while these run wait for the next update.
-    std::vector<std::function<void()>> due;
-    due.swap(posted_);
-    for (const auto& event : due) event();
+    posted_.RunDue();
 }
 
 void AdNetworkOne::Post(std::function<void()> event) {
-    posted_.push_back(std::move(event));
+    posted_.Post(std::move(event));
 }
 
 SandboxAdPage& AdNetworkOne::page() const {

@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/sdk/AdEventQueue.h"
 #include "platform/sdk/AdNetworkOneSettings.h"
 
 namespace br {
@@ -49,7 +49,7 @@ public:
     SandboxAdPage& page() const;
 
 private:
-    std::vector<std::function<void()>> posted_;
+    AdEventQueue posted_;
     Ref<SandboxAdPage> page_;
     Ref<AdNetworkOneRewardBasedVideo> video_;
 };

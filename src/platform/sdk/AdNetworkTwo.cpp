@@ -68,7 +68,7 @@ void AdNetworkTwo::Present(const std::string& placementId, const ShowOptions& op
     };
     const bool video = placementId != DefaultPlacement;
     if (!ready() || sandbox.ShowResult == AdShowResult::Failed) {
-        posted_.push_back([report] { report(AdShowResult::Failed); });
+        posted_.Post([report] { report(AdShowResult::Failed); });
         return;
     }
     const Ref<AdNetworkTwo> self(this);
@@ -98,9 +98,7 @@ void AdNetworkTwo::Reflect(FieldVisitor& visitor) {
 
 void AdNetworkTwo::Update() {
     if (ReadyIn > 0.0f && !page_->showing()) ReadyIn -= Time::unscaledDeltaTime();
-    std::vector<std::function<void()>> due;
-    due.swap(posted_);
-    for (const auto& event : due) event();
+    posted_.RunDue();
 }
 
 SandboxAdPage& AdNetworkTwo::page() const {

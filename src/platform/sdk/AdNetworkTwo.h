@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/sdk/AdEventQueue.h"
 #include "platform/sdk/AdNetworkTwoSettings.h"
 
 namespace br {
@@ -56,7 +56,7 @@ private:
     bool ready() const;
     void Present(const std::string& placementId, const ShowOptions& options);
 
-    std::vector<std::function<void()>> posted_;
+    AdEventQueue posted_;
     Ref<SandboxAdPage> page_;
 };
 
