@@ -9,7 +9,6 @@
 #include "platform/sdk/AdNetworkOneInterstitial.h"
 #include "platform/sdk/AdNetworkOneRewardBasedVideo.h"
 #include "platform/sdk/AdNetworkTwo.h"
-#include "platform/ui/Toast.h"
 
 namespace br {
 namespace {
@@ -20,14 +19,6 @@ constexpr const char* NoVideo = "Sorry videos not available ";
 
 class AdControllerTest : public AdsFixture {
 protected:
-    void SetUp() override {
-        AdsFixture::SetUp();
-        Toast::SetObserver([this](const std::string& text) { toasts.push_back(text); });
-    }
-    void TearDown() override {
-        Toast::SetObserver(nullptr);
-        AdsFixture::TearDown();
-    }
     // A fresh start-up with network one loaded (or not) and network two ready (or not).
     void Prepare(bool oneLoaded, bool twoReady, AdShowResult twoResult) {
         TearDown();
@@ -51,7 +42,6 @@ protected:
         logSeen = log.size();
         return shown;
     }
-    std::vector<std::string> toasts;
     std::size_t logSeen = 0;
 };
 

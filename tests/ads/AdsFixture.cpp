@@ -26,6 +26,7 @@
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
 #include "platform/sdk/SandboxAdPage.h"
+#include "platform/ui/Toast.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "scenes/AdLayerBuilder.h"
@@ -58,6 +59,7 @@ void AdsFixture::SetUp() {
     Random::InitState(20240611);
     Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+    Toast::SetObserver([this](const std::string& text) { toasts.push_back(text); });
     Engine::Get().RegisterScene("Startup", 0, [this](Scene&) {
         // Kept across loads here, so tests can see the manager hide it on the menu's arrival.
         loading = GameObject::Create("Loading");
@@ -76,6 +78,7 @@ void AdsFixture::TearDown() {
     GameTest::TearDown();
     Engine::Get().UnregisterAllScenes();
     Log::SetSink(nullptr);
+    Toast::SetObserver(nullptr);
 }
 
 void AdsFixture::LoadStartup(const std::string& configBase) {

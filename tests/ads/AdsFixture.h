@@ -24,8 +24,8 @@ class XMLReader;
 // manager with a loading overlay, the reader, the ad controller, the reward router, analytics
 // and the reward pop-ups) and the rating page. The start-up scene is build index 0; "Menu" (1)
 // holds a menu-ad page and "Theme_1" is empty. The sandbox networks start from their default
-// settings, the network is reported reachable, saved data lives in memory and the log is
-// captured.
+// settings, the network is reported reachable, saved data lives in memory, and the log and
+// the toasts are captured.
 class AdsFixture : public GameTest {
 protected:
     void SetUp() override;
@@ -61,6 +61,8 @@ protected:
     static int Coins();
 
     std::vector<std::string> log;
+    // Toasts asked for, in order.
+    std::vector<std::string> toasts;
     std::size_t callsTaken = 0;
 
     br::AdManager* ads = nullptr;

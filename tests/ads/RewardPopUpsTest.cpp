@@ -17,7 +17,6 @@
 #include "platform/sdk/SandboxAdPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toast.h"
 #include "scenes/AdLayerBuilder.h"
 
 namespace br {
@@ -25,14 +24,6 @@ namespace {
 
 class RewardPopUpsTest : public AdsFixture {
 protected:
-    void SetUp() override {
-        AdsFixture::SetUp();
-        Toast::SetObserver([this](const std::string& text) { toasts.push_back(text); });
-    }
-    void TearDown() override {
-        Toast::SetObserver(nullptr);
-        AdsFixture::TearDown();
-    }
     // Start-up with a network-one video loaded and every video on network one.
     void StartWithVideos() {
         StartAds();
@@ -58,7 +49,6 @@ protected:
         return button->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->color.a;
     }
     static bool IsOpen(const Component* page) { return page->gameObject()->activeSelf(); }
-    std::vector<std::string> toasts;
 };
 
 TEST_F(RewardPopUpsTest, TheCoinsPopUpSaysThanksByDescriptionType) {

@@ -12,7 +12,6 @@
 #include "platform/sdk/AdNetworkOne.h"
 #include "platform/sdk/AdNetworkTwo.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toast.h"
 
 namespace br {
 namespace {
@@ -130,8 +129,6 @@ TEST_F(RewardedVideoTest, AnOutcomeGoesToTheWaitingCallbackOrElseToTheRouter) {
 TEST_F(RewardedVideoTest, ACallbackLeftWaitingTakesTheNextOutcomeWhateverStartedIt) {
     StartAds();
     AdNetworkOne::Get().sandbox.LoadSucceeds = false;
-    std::vector<std::string> toasts;
-    Toast::SetObserver([&](const std::string& text) { toasts.push_back(text); });
     ads->RotationVideoAdsList = {1};
     ads->SetInitialAdIndex();
     std::vector<bool> first;
@@ -161,7 +158,6 @@ TEST_F(RewardedVideoTest, ACallbackLeftWaitingTakesTheNextOutcomeWhateverStarted
     EXPECT_TRUE(replaced.empty());
     EXPECT_EQ(second, std::vector<bool>{false});
     EXPECT_TRUE(toasts.empty());
-    Toast::SetObserver(nullptr);
 }
 
 TEST_F(RewardedVideoTest, DelayedAnnouncementsComeOnTheGameClockAfterTheirPageHasGone) {

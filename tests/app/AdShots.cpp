@@ -6,41 +6,13 @@
 // Needs an X display (run it under `xvfb-run -a -s "-screen 0 1280x720x24"`). For every size
 // (default 1280x720 and 800x600) it writes popup-*-WxH.png and ad-*-WxH.png, one per page of
 // AdPages.cpp.
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
 #include "AdPages.h"
-#include "MenuLayout.h"
-#include "RaceWindow.h"
-#include "platform/render/UiTextCache.h"
+#include "ShotTool.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ad_shots OUTPUT_DIR [WxH ...]\n");
-        return 2;
+    std::vector<br::ToolShot> shots;
+    for (const br::AdPageShot& shot : br::AdPageShots()) {
+        shots.push_back({shot.name, [&shot](br::RaceWindow& w) { br::ShowAdPage(w, shot); }});
     }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    const auto sizes = br::RaceWindow::ShotSizes(argc, argv, 2);
-
-    int failed = 0;
-    for (const auto& [w, h] : sizes) {
-        br::RaceWindow::Options options;
-        options.width = w;
-        options.height = h;
-        options.autoplay = false;
-        br::RaceWindow window(options);
-        if (!window.open()) return 1;
-        br::UiTextCache text;
-        for (const br::AdPageShot& shot : br::AdPageShots()) {
-            br::ShowAdPage(window, shot);
-            const std::string name =
-                shot.name + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-            for (const std::string& problem : br::CheckMenuLayout(text))
-                std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
-            if (!window.Save((folder / name).string())) ++failed;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+    return br::RunShotTool(argc, argv, "ad_shots", shots);
 }
