@@ -144,3 +144,46 @@ TEST(AdDriverTest, EveryCoinAnnouncedOnAFirstStartIsOnTheBalanceOnce) {
     EXPECT_EQ(ok(Coins)["value"], welcome + 2 * level + 2 * gift);
     EXPECT_EQ(game.Finish(), 0);
 }
+
+// --ads reaches the networks' fields, and with nothing to show anywhere a rewarded video ends
+// in the toast and nothing else.
+TEST(AdDriverTest, LaunchSettingsMakeEveryNetworkComeUpEmpty) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"get","target":{"name":"AdNetworkOne"},"component":"AdNetworkOne","field":"LoadSucceeds"})",
+            R"({"cmd":"get","target":{"name":"AdNetworkOne"},"component":"AdNetworkOne","field":"LoadLatency"})",
+            R"({"cmd":"get","target":{"name":"AdNetworkTwo"},"component":"AdNetworkTwo","field":"ShowResult"})",
+            R"({"cmd":"get","target":{"name":"AdNetworkTwo"},"component":"AdNetworkTwo","field":"Viewer"})",
+            R"({"cmd":"call","target":{"name":"AdManager"},"component":"AdManager","op":"RequestRewardVideo"})",
+            R"({"cmd":"step","seconds":2})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"call","target":{"name":"AdManager"},"component":"AdManager","op":"ShowRewardVideo","args":[1000,1]})",
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"call","target":{"name":"AdManager"},"component":"AdManager","op":"ShowRewardVideo","args":[1000,1]})",
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"prefs","op":"get","key":"STORECOINS","type":"int"})",
+        },
+        "--data-dir " + data.path() +
+            " --ads one.LoadSucceeds=false,one.LoadLatency=0.5,two.ShowResult=Failed");
+    ASSERT_EQ(run.replies.size(), 14u) << run.stderrText;
+    EXPECT_EQ(run.replies[1]["value"], false);
+    EXPECT_EQ(run.replies[2]["value"], 0.5);
+    EXPECT_EQ(run.replies[3]["value"], 0) << "Failed";
+    EXPECT_EQ(run.replies[4]["value"], 0) << "headless, the viewer closes ads itself";
+    // Both networks start; the failed load gets its one automatic reload.
+    EXPECT_EQ(run.replies[7]["ads"], json::parse(R"([{"network":1,"op":"Initialize"},
+                                                     {"network":2,"op":"Initialize"},
+                                                     {"network":1,"op":"LoadRewardedVideo"},
+                                                     {"network":1,"op":"LoadRewardedVideo"}])"));
+    // The first video turn is network one's, empty, with network two allowed to stand in (it
+    // fails too, and nothing is loaded to fall back on); the second turn is network two's own.
+    const json& shown = run.replies[12];
+    EXPECT_EQ(shown["ads"], json::parse(R"([{"network":2,"op":"Show","placement":"rewardedVideo"},
+                                            {"network":2,"op":"Show","placement":"rewardedVideo"}])"));
+    EXPECT_EQ(shown["toasts"],
+              json::array({"Sorry videos not available ", "Sorry videos not available "}));
+    EXPECT_EQ(run.replies[13]["value"], 0);
+}
