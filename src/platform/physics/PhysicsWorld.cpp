@@ -374,7 +374,11 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& entry, const ColliderShape& s
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     const ColliderShape shape = collider.Shape();
-    const Vector3 scale = Abs(collider.transform()->lossyScale());
+    // The world scale can only differ from the one the shape was built with after a change.
+    const std::uint64_t stamp = collider.transform()->worldStamp();
+    const Vector3 scale =
+        stamp == entry.scaleStamp ? entry.scale : Abs(collider.transform()->lossyScale());
+    entry.scaleStamp = stamp;
     const int layer = collider.gameObject()->layer();
     const bool shapeChanged = entry.dirty || shape != entry.shapeKey || scale != entry.scale;
     if (shapeChanged || collider.isTrigger != entry.isTrigger || layer != entry.proxy.layer) {
@@ -407,6 +411,7 @@ void PhysicsWorld::Impl::AddStandalone(ColliderEntry& entry) {
     entry.object->setCollisionFlags(flags);
     entry.object->setFriction(0.6f);
     entry.position = Vector3(std::nanf(""));
+    entry.poseStamp = 0;
     UpdateStandalonePose(entry);
     world->addCollisionObject(entry.object.get());
     // Riding triggers follow their body every step; static objects sleep until moved.
@@ -421,6 +426,9 @@ void PhysicsWorld::Impl::RemoveStandalone(ColliderEntry& entry) {
 
 void PhysicsWorld::Impl::UpdateStandalonePose(ColliderEntry& entry) {
     const Transform* t = entry.collider->transform();
+    const std::uint64_t stamp = t->worldStamp();
+    if (stamp == entry.poseStamp) return;
+    entry.poseStamp = stamp;
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     if (position == entry.position && rotation == entry.rotation) return;
@@ -451,6 +459,9 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& entry) {
         ApplyMass(entry);
     }
     const Transform* t = rb.transform();
+    const std::uint64_t stamp = t->worldStamp();
+    if (stamp == entry.poseStamp) return;
+    entry.poseStamp = stamp;
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     if (position != entry.position || rotation != entry.rotation) {
@@ -504,6 +515,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& entry) {
     ApplyMass(entry);
     entry.position = position;
     entry.rotation = rotation;
+    entry.poseStamp = t->worldStamp();
     const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
     entry.body->setWorldTransform(pose);
     entry.body->setInterpolationWorldTransform(pose);
@@ -602,10 +614,10 @@ void PhysicsWorld::Impl::PullBodies(float dt) {
         const btTransform& pose = body.getWorldTransform();
         const Quaternion rotation = glm::normalize(FromBt(pose.getRotation()));
         const Vector3 position = FromBt(pose.getOrigin()) - rotation * entry->centerOfMass;
-        t->SetPosition(position);
-        t->SetRotation(rotation);
+        t->SetPositionAndRotation(position, rotation);
         entry->position = t->position();
         entry->rotation = t->rotation();
+        entry->poseStamp = t->worldStamp();
     }
     // Bullet refreshes bounds before it integrates; refresh them again so queries after the
     // step see where bodies are now.

@@ -51,7 +51,10 @@ struct ColliderEntry {
     Ref<Collider> ref;
     Rigidbody* owner = nullptr;
     ColliderShape shapeKey;
+    // The world scale the shape was built with, and the transform's worldStamp() when it was
+    // last read.
     Vector3 scale{1.0f};
+    std::uint64_t scaleStamp = 0;
     bool isTrigger = false;
     std::unique_ptr<MeshStorage> mesh;
     std::unique_ptr<btCollisionShape> shape;
@@ -60,6 +63,8 @@ struct ColliderEntry {
     CollisionProxy proxy;
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's worldStamp() when the pose above was read.
+    std::uint64_t poseStamp = 0;
     bool dirty = true;
 
     bool Standalone() const;
@@ -73,9 +78,11 @@ struct BodyEntry {
     // Compound child index to collider.
     std::vector<Collider*> children;
     CollisionProxy proxy;
-    // Object pose as last written or read, to notice moves from outside.
+    // Object pose as last written or read, to notice moves from outside, and the
+    // transform's worldStamp() at that time.
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t poseStamp = 0;
     Vector3 centerOfMass{0.0f};
     Vector3 preStepVelocity{0.0f};
     Vector3 sleepPosition{0.0f};
@@ -109,6 +116,12 @@ struct ContactEvent {
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
+// A broadphase tree node a ray still has to visit, and the distance at which the ray enters it.
+struct RayStep {
+    const btDbvtNode* node = nullptr;
+    btScalar entry = 0.0f;
+};
+
 struct PhysicsWorld::Impl {
     // Registry: what is enabled, independent of the Bullet world.
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
@@ -127,6 +140,9 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    // Kept between ray casts so a cast allocates nothing.
+    std::vector<RayStep> rayStack;
 
     std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> triggerPairs;
     std::map<PairKey, bool> collisionPairs;
@@ -153,6 +169,10 @@ struct PhysicsWorld::Impl {
     void StepWheel(WheelEntry& wheel, float dt);
     std::vector<ContactEvent> CollectContacts();
     void Deliver(const std::vector<ContactEvent>& events);
+    // The closest hit along the segment, reported to the callback as btCollisionWorld::rayTest
+    // reports it.
+    void RayTest(const btVector3& from, const btVector3& to,
+                 btCollisionWorld::RayResultCallback& callback);
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                  RaycastHit* hit, std::uint32_t layerMask);
 };
