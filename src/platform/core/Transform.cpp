@@ -35,12 +35,6 @@ void Transform::Touch() {
     stamp_ = ++changeCounter;
 }
 
-std::uint64_t Transform::worldStamp() const {
-    std::uint64_t stamp = stamp_;
-    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
-    return stamp;
-}
-
 const Matrix4& Transform::WorldMatrix() const {
     if (cached_.matrixAt < worldStamp()) {
         const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *

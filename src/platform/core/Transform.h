@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,11 @@ public:
 
     // Grows whenever the world pose may have changed: a local value or the parent of this
     // transform or of one above it. Equal readings mean an unchanged world pose.
-    std::uint64_t worldStamp() const;
+    std::uint64_t worldStamp() const {
+        std::uint64_t stamp = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+        return stamp;
+    }
 
 private:
     friend class GameObject;

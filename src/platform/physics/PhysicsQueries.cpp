@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/RayWalk.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -199,6 +200,18 @@ struct WheelRayCallback final : btCollisionWorld::ClosestRayResultCallback {
     int child = 0;
 };
 
+// The closest hit along the segment, as btCollisionWorld::rayTest would report it.
+template <class Callback>
+void CastRay(PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
+             Callback& callback, bool bulletWalk = false) {
+    world.PrepareRayTree();
+    if (bulletWalk || !world.rayTreeUsable) {
+        world.world->rayTest(from, to, callback);
+        return;
+    }
+    RayWalk<Callback>(world, from, to, callback).Run();
+}
+
 }  // namespace
 
 ResolvedShape ResolveShape(const btCollisionObject& object, int childIndex) {
@@ -220,63 +233,8 @@ ResolvedShape ResolveShape(const btCollisionObject& object, int childIndex) {
     return resolved;
 }
 
-// Bullet's own walk of its broadphase tests every tree node the ray crosses, however far
-// beyond the closest hit found so far. This walk goes in the same order but passes over nodes
-// that begin beyond the closest hit by more than a millimetre: nothing in them could replace
-// it. Every other leaf is tested as Bullet tests it, so the hit reported is the same one.
-void PhysicsWorld::Impl::RayTest(const btVector3& from, const btVector3& to,
-                                 btCollisionWorld::RayResultCallback& callback) {
-    // The same direction, inverse and length as Bullet's btSingleRayCallback.
-    btVector3 direction = to - from;
-    direction.normalize();
-    const btVector3 inverse(direction[0] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[0],
-                            direction[1] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[1],
-                            direction[2] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[2]);
-    const unsigned int signs[3] = {inverse[0] < 0.0f, inverse[1] < 0.0f, inverse[2] < 0.0f};
-    const btScalar length = direction.dot(to - from);
-    constexpr btScalar TieSlack = 1e-3f;
-    const auto entry = [&](const btDbvtNode* node, btScalar& distance) {
-        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-        distance = 1.0f;
-        return btRayAabb2(from, inverse, signs, bounds, distance, 0.0f, length);
-    };
-    const btTransform fromPose(btQuaternion::getIdentity(), from);
-    const btTransform toPose(btQuaternion::getIdentity(), to);
-
-    // Bullet walks the tree of moving objects first, then the fixed one.
-    rayStack.clear();
-    for (const btDbvt* tree : {&broadphase->m_sets[1], &broadphase->m_sets[0]}) {
-        btScalar distance = 0.0f;
-        if (tree->m_root && entry(tree->m_root, distance)) {
-            rayStack.push_back({tree->m_root, distance});
-        }
-    }
-    while (!rayStack.empty()) {
-        const RayStep step = rayStack.back();
-        rayStack.pop_back();
-        if (callback.m_closestHitFraction == 0.0f) break;
-        if (step.entry > callback.m_closestHitFraction * length + TieSlack) continue;
-        const btDbvtNode* node = step.node;
-        if (node->isleaf()) {
-            auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
-            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (callback.needsCollision(proxy)) {
-                btCollisionWorld::rayTestSingle(fromPose, toPose, object,
-                                                object->getCollisionShape(),
-                                                object->getWorldTransform(), callback);
-            }
-            continue;
-        }
-        // Children in Bullet's own order, so of two hits at the same distance the same one wins.
-        for (const btDbvtNode* child : node->childs) {
-            btScalar distance = 0.0f;
-            if (entry(child, distance)) rayStack.push_back({child, distance});
-        }
-    }
-}
-
 bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                 RaycastHit* hit, std::uint32_t layerMask) {
+                                 RaycastHit* hit, std::uint32_t layerMask, bool bulletWalk) {
     const float length = glm::length(direction);
     if (!(maxDistance > 0.0f) || !(length > 1e-6f)) return false;
     if (colliders.empty()) return false;
@@ -289,7 +247,7 @@ bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction
     callback.mask = layerMask;
     callback.from = from;
     callback.to = to;
-    RayTest(from, to, callback);
+    CastRay(*this, from, to, callback, bulletWalk);
     if (!callback.collider) return false;
     if (hit) {
         hit->collider = Ref<Collider>(callback.collider);
@@ -328,7 +286,7 @@ void PhysicsWorld::Impl::StepWheel(WheelEntry& entry, float dt) {
     const float reach = wheel.suspensionDistance + wheel.radius;
     const btVector3 to = mount - up * reach;
     WheelRayCallback ray(mount, to, &bt, wheel.gameObject()->layer());
-    RayTest(mount, to, ray);
+    CastRay(*this, mount, to, ray);
     if (!ray.hasHit()) {
         wheel.lastCompression_ = 0.0f;
         // A free wheel spins down slowly, or up under torque.

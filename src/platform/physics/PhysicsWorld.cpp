@@ -195,7 +195,13 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            RaycastHit* hit, std::uint32_t layerMask) {
-    return impl_->Raycast(origin, direction, maxDistance, hit, layerMask);
+    return impl_->Raycast(origin, direction, maxDistance, hit, layerMask, /*bulletWalk=*/false);
+}
+
+bool PhysicsWorld::RaycastByBulletWalk(const Vector3& origin, const Vector3& direction,
+                                       float maxDistance, RaycastHit* hit,
+                                       std::uint32_t layerMask) {
+    return impl_->Raycast(origin, direction, maxDistance, hit, layerMask, /*bulletWalk=*/true);
 }
 
 void PhysicsWorld::OnSceneUnloading() {
@@ -249,6 +255,7 @@ void PhysicsWorld::Impl::DestroyWorld() {
         entry->children.clear();
         entry->dirty = true;
     }
+    ClearRayTree();
     triggerPairs.clear();
     collisionPairs.clear();
     world.reset();
@@ -374,10 +381,10 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& entry, const ColliderShape& s
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     const ColliderShape shape = collider.Shape();
+    const Transform* t = collider.transform();
     // The world scale can only differ from the one the shape was built with after a change.
-    const std::uint64_t stamp = collider.transform()->worldStamp();
-    const Vector3 scale =
-        stamp == entry.scaleStamp ? entry.scale : Abs(collider.transform()->lossyScale());
+    const std::uint64_t stamp = t->worldStamp();
+    const Vector3 scale = stamp == entry.scaleStamp ? entry.scale : Abs(t->lossyScale());
     entry.scaleStamp = stamp;
     const int layer = collider.gameObject()->layer();
     const bool shapeChanged = entry.dirty || shape != entry.shapeKey || scale != entry.scale;
@@ -394,7 +401,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry) {
         if (entry.Standalone()) AddStandalone(entry);
         return;
     }
-    if (entry.object) UpdateStandalonePose(entry);
+    if (entry.object && stamp != entry.poseStamp) UpdateStandalonePose(entry);
 }
 
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& entry) {
@@ -417,9 +424,11 @@ void PhysicsWorld::Impl::AddStandalone(ColliderEntry& entry) {
     // Riding triggers follow their body every step; static objects sleep until moved.
     entry.object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world->updateSingleAabb(entry.object.get());
+    RayJoined(entry);
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(ColliderEntry& entry) {
+    RayLeft(entry);
     if (entry.object && world) world->removeCollisionObject(entry.object.get());
     entry.object.reset();
 }
@@ -436,7 +445,10 @@ void PhysicsWorld::Impl::UpdateStandalonePose(ColliderEntry& entry) {
     entry.rotation = rotation;
     const Vector3 offset = rotation * (entry.shapeKey.center * entry.scale);
     entry.object->setWorldTransform(ToBt(position + offset, rotation));
-    if (world && entry.object->getBroadphaseHandle()) world->updateSingleAabb(entry.object.get());
+    if (world && entry.object->getBroadphaseHandle()) {
+        world->updateSingleAabb(entry.object.get());
+        RayMoved(entry);
+    }
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyEntry& entry) {

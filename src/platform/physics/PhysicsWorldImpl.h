@@ -13,6 +13,7 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayTree.h"
 
 namespace br {
 
@@ -38,6 +39,8 @@ struct CollisionProxy {
     // The body itself, or the body a trigger rides on.
     BodyEntry* body = nullptr;
     int layer = 0;
+    // The fixed object's leaf in the ray tree, or -1 when ray casts meet it elsewhere.
+    int rayLeaf = -1;
 };
 
 struct MeshStorage {
@@ -66,6 +69,10 @@ struct ColliderEntry {
     // The transform's worldStamp() when the pose above was read.
     std::uint64_t poseStamp = 0;
     bool dirty = true;
+    // A fixed object in the ray casts' loose list; restless once it has moved in the world,
+    // and then kept out of the ray tree.
+    bool rayLoose = false;
+    bool restless = false;
 
     bool Standalone() const;
 };
@@ -141,8 +148,17 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
+    // The fixed objects ray casts walk, and those not in that tree yet: new ones, and ones
+    // that move (rayLoose). Without a usable tree, casts take Bullet's own walk.
+    RayTree rayTree;
+    std::vector<ColliderEntry*> rayLoose;
+    // Loose objects that wait to join the tree (not restless).
+    int rayWaiting = 0;
+    bool rayTreeBuilt = false;
+    bool rayTreeUsable = false;
     // Kept between ray casts so a cast allocates nothing.
     std::vector<RayStep> rayStack;
+    std::vector<RayTree::Step> rayTreeStack;
 
     std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> triggerPairs;
     std::map<PairKey, bool> collisionPairs;
@@ -169,12 +185,16 @@ struct PhysicsWorld::Impl {
     void StepWheel(WheelEntry& wheel, float dt);
     std::vector<ContactEvent> CollectContacts();
     void Deliver(const std::vector<ContactEvent>& events);
-    // The closest hit along the segment, reported to the callback as btCollisionWorld::rayTest
-    // reports it.
-    void RayTest(const btVector3& from, const btVector3& to,
-                 btCollisionWorld::RayResultCallback& callback);
+    // Ray casts' record of fixed objects joining, moving and leaving the world.
+    void RayJoined(ColliderEntry& entry);
+    void RayMoved(ColliderEntry& entry);
+    void RayLeft(ColliderEntry& entry);
+    // Rebuilds the ray tree once enough fixed objects have joined since it was built.
+    void PrepareRayTree();
+    void RebuildRayTree();
+    void ClearRayTree();
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                 RaycastHit* hit, std::uint32_t layerMask);
+                 RaycastHit* hit, std::uint32_t layerMask, bool bulletWalk);
 };
 
 // The collider behind a hit on a Bullet object, and the shape and pose it was hit with.
