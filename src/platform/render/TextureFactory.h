@@ -8,7 +8,8 @@ namespace br {
 
 class Texture;
 
-// Pictures made in code for roads and scenery.
+// Pictures made in code for roads and scenery. The same arguments give the same texture,
+// shared; it must not be changed.
 class TextureFactory {
 public:
     // Asphalt across u, along v: solid white edge lines, dashed white lines between lanes.

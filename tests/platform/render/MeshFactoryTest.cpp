@@ -126,6 +126,16 @@ TEST(MeshFactoryTest, LaneMarkingsPaintEdgesAndDashesOnAsphalt) {
     EXPECT_GT(brightness(190, 90), 180);
 }
 
+TEST(MeshFactoryTest, MadeTexturesAreSharedPerArguments) {
+    // A track asks for the same building walls dozens of times; one picture serves them all.
+    EXPECT_EQ(br::TextureFactory::BuildingWindows(64, true),
+              br::TextureFactory::BuildingWindows(64, true));
+    EXPECT_NE(br::TextureFactory::BuildingWindows(64, true),
+              br::TextureFactory::BuildingWindows(64, false));
+    EXPECT_NE(br::TextureFactory::Solid({1.0f, 0.0f, 0.0f, 1.0f}),
+              br::TextureFactory::Solid({0.0f, 1.0f, 0.0f, 1.0f}));
+}
+
 TEST(MeshFactoryTest, TextureRefusesPixelsOfTheWrongSize) {
     const std::vector<std::uint8_t> pixels(4 * 4 * 4 - 1);
     EXPECT_EQ(br::Texture::FromPixels(4, 4, pixels), nullptr);
