@@ -71,6 +71,11 @@ bool RaceWindow::Save(const std::string& path) const {
     return window_->SaveScreenshot(path);
 }
 
+float RaceWindow::RenderScale() const {
+    const GlRenderer* renderer = services_ ? services_->renderer() : nullptr;
+    return renderer ? renderer->renderScale() : 0.0f;
+}
+
 int RaceWindow::TakeGlErrors() {
     GlRenderer* renderer = services_ ? services_->renderer() : nullptr;
     return renderer ? renderer->TakeErrorCount() : 0;

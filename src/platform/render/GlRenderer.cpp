@@ -217,7 +217,6 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = glm::min(s.maxAnisotropy, 8.0f);
     }
-    // Software rasterisers spend most of a frame filling pixels, so they draw the scene smaller.
     s.renderScale = s.software ? SoftwareRenderScale : 1.0f;
     if (const char* text = std::getenv(RenderScaleVariable)) {
         if (const std::optional<float> scale = ParseRenderScale(text)) {
