@@ -93,9 +93,13 @@ int main(int argc, char** argv) {
     const std::string game = (here.parent_path().parent_path() / "busrace").string();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("busrace-startup-" + std::to_string(getpid()));
-    const std::vector<std::string> gameCommand = {
-        game,        "--level", level, "--windowed", "--size",     "1280x720",
-        "--offline", "--seed",  "1",   "--data-dir", data.string()};
+    std::vector<std::string> gameCommand = {game,       "--windowed", "--size",
+                                            "1280x720", "--offline",  "--seed",
+                                            "1",        "--data-dir", data.string()};
+    if (level != "plain") {
+        gameCommand.push_back("--level");
+        gameCommand.push_back(level);
+    }
 
     const double emptyFirst = TimeToFirstFrame({empty});
     const double gameFirst = TimeToFirstFrame(gameCommand);
@@ -111,7 +115,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
     const double emptyMedian = Median(emptyTimes);
     const double gameMedian = Median(gameTimes);
-    std::printf("start-up to the first drawn frame, level %s, median of %d\n", level.c_str(), runs);
+    std::printf("start-up to the first drawn frame, %s%s, median of %d\n",
+                level == "plain" ? "plain start" : "level ", level == "plain" ? "" : level.c_str(),
+                runs);
     std::printf("game         %.0f ms (first start %.0f ms)\n", gameMedian, gameFirst);
     std::printf("empty window %.0f ms (first start %.0f ms)\n", emptyMedian, emptyFirst);
     std::printf("ratio        %.2f\n", gameMedian / emptyMedian);

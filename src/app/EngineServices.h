@@ -5,6 +5,7 @@
 namespace br {
 
 class AudioSystem;
+class FocusNavigator;
 class GlRenderer;
 class InputSource;
 class InputSystem;
@@ -12,6 +13,7 @@ class PrefsCommitSystem;
 class RenderSystem;
 class UiInputSystem;
 class UiPass;
+class WebRequestSystem;
 class Window;
 
 // The engine systems one run of the game needs, added to the engine in frame order and
@@ -32,7 +34,9 @@ public:
 
 private:
     std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<WebRequestSystem> requests_;
     std::unique_ptr<UiInputSystem> ui_;
+    std::unique_ptr<FocusNavigator> focus_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<UiPass> uiPass_;

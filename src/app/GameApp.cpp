@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "ads/ConfigServer.h"
 #include "app/AutomationDriver.h"
 #include "app/AutoplaySystem.h"
 #include "app/DriverInputPump.h"
@@ -11,6 +12,7 @@
 #include "app/EngineServices.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowLoop.h"
+#include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
@@ -24,9 +26,12 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Application.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "scenes/RaceSceneBuilder.h"
 #include "state/SceneNames.h"
 
 namespace br {
@@ -40,19 +45,26 @@ bool GameApp::OpenSavedData() {
     if (!PrefsStore::Open(dir.path)) {
         Log::Error("saved progress is kept in memory only for this run");
     }
+    AnalyticsService::SetOutputFolder(dir.path);
     return true;
 }
 
-void GameApp::EnterFirstScene(bool intoRace) {
-    if (!intoRace && !options_.JumpsIntoRace()) {
+bool GameApp::EnterFirstScene() {
+    if (!options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
-        return;
+        return true;
     }
     Menu::isSinglePlayer =
         options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
     if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
     if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
     Engine::Get().LoadSceneNow(SceneNames::Race);
+    return RaceSceneBuilder::TrackError().empty();
+}
+
+void GameApp::ReportTrackError() {
+    std::cerr << "busrace: the race cannot start: the level files did not load: "
+              << RaceSceneBuilder::TrackError() << '\n';
 }
 
 int GameApp::Run() {
@@ -60,8 +72,11 @@ int GameApp::Run() {
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
     OfflineMode::Set(options_.offline);
+    ConfigServer::BaseUrl = options_.configUrl;
+    Application::SetIdentifier(BUSRACE_PACKAGE_ID);
     if (!OpenSavedData()) return 1;
 
+    if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
     SoundBank::Load();
@@ -91,8 +106,12 @@ int GameApp::RunDriver() {
     DriverRaceCommands::Register(driver);
     AutoplaySystem autoplay;
     if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
-    EnterFirstScene();
-    const int code = driver.Run(std::cin, std::cout);
+    int code = 1;
+    if (EnterFirstScene()) {
+        code = driver.Run(std::cin, std::cout);
+    } else {
+        ReportTrackError();
+    }
     Engine::Get().Reset();
     Engine::Get().RemoveSystem(&autoplay);
     Engine::Get().RemoveSystem(&input);
@@ -105,7 +124,12 @@ int GameApp::RunHeadless() {
     options_.autoplay = true;
     AutoplaySystem autoplay;
     Engine::Get().AddSystem(&autoplay);
-    EnterFirstScene();
+    if (!EnterFirstScene()) {
+        ReportTrackError();
+        Engine::Get().Reset();
+        Engine::Get().RemoveSystem(&autoplay);
+        return 1;
+    }
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;
@@ -131,8 +155,9 @@ int GameApp::RunWindow() {
     };
     AutoplaySystem autoplay;
     if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
-    // Until the menu is playable, a window opens straight into a race on CurrentLevel.
-    const int code = loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
+    // A display mode chosen on the command line wins over the game's first-launch switch.
+    FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
+    const int code = loop.Run([this] { EnterFirstScene(); });
     Engine::Get().Reset();
     Engine::Get().RemoveSystem(&autoplay);
     return code;

@@ -111,15 +111,13 @@ WheelCollider* AddBusWheel(GameObject* bus, const char* name, float x, float z,
     return wheel;
 }
 
-// A bus with its physics: the model, a body, a shell collider and four wheels, all under the
-// given tag so contact rules know whose bus touched them.
-VehicleController* BuildBus(const std::string& name, const BusStyle& style, std::string_view tag) {
+// The look of a bus: the model with the livery stripes along both sides.
+GameObject* BuildBusLook(const std::string& name, const BusStyle& style, Transform* parent) {
     VehicleModel::Options options;
     options.kind = VehicleModel::Kind::Bus;
     options.bodyColor = style.body;
     options.sixWheels = style.sixWheels;
-    GameObject* bus = VehicleModel::Build(name, options);
-    bus->SetTag(std::string(tag));
+    GameObject* bus = VehicleModel::Build(name, options, parent);
 
     auto stripeMaterial = std::make_shared<Material>("Livery", style.stripe);
     for (float side : {-1.0f, 1.0f}) {
@@ -130,6 +128,14 @@ VehicleController* BuildBus(const std::string& name, const BusStyle& style, std:
         renderer->SetMesh(MeshFactory::Box(Vector3(0.04f, 0.35f, 11.6f)));
         renderer->SetSharedMaterial(stripeMaterial);
     }
+    return bus;
+}
+
+// A bus with its physics: the model, a body, a shell collider and four wheels, all under the
+// given tag so contact rules know whose bus touched them.
+VehicleController* BuildBus(const std::string& name, const BusStyle& style, std::string_view tag) {
+    GameObject* bus = BuildBusLook(name, style, nullptr);
+    bus->SetTag(std::string(tag));
 
     GameObject* shell = GameObject::Create("Collider", bus->transform());
     shell->SetTag(std::string(tag));
@@ -174,6 +180,11 @@ GameObject* VehicleTemplates::TrafficCarModel(int model, const std::string& name
                           : VehicleModel::BuildCar(name, TrafficColors[model], parent);
     car->SetTag(std::string(RaceTags::Ai));
     return car;
+}
+
+GameObject* VehicleTemplates::PlayerBusModel(int index, const std::string& name,
+                                             Transform* parent) {
+    return BuildBusLook(name, PlayerStyles[Clamp(index, PlayerBusCount)], parent);
 }
 
 GameObject* VehicleTemplates::PlayerBus(int index) {

@@ -1,5 +1,7 @@
 #include "RaceWindow.h"
 
+#include <cstdio>
+
 #include "app/AutoplaySystem.h"
 #include "app/EngineServices.h"
 #include "menu/LevelSelectionPage.h"
@@ -15,6 +17,17 @@
 #include "state/SceneNames.h"
 
 namespace br {
+
+std::vector<std::pair<int, int>> RaceWindow::ShotSizes(int argc, char** argv, int first) {
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = first; i < argc; ++i) {
+        int w = 0;
+        int h = 0;
+        if (std::sscanf(argv[i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.emplace_back(w, h);
+    }
+    if (sizes.empty()) sizes = {{1280, 720}, {800, 600}};
+    return sizes;
+}
 
 RaceWindow::RaceWindow(const Options& options) : options_(options) {
     Engine::Get().Reset();
@@ -48,6 +61,10 @@ void RaceWindow::EnterRace() {
     Menu::isSinglePlayer = !options_.race;
     LevelSelectionPage::CurrentLevel = options_.level;
     Engine::Get().LoadSceneNow(SceneNames::Race);
+}
+
+void RaceWindow::EnterScene(const std::string& name) {
+    Engine::Get().LoadSceneNow(name);
 }
 
 void RaceWindow::Frame(float delta) {

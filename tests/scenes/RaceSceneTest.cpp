@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/SoundManager.h"
@@ -356,16 +357,22 @@ TEST_F(RaceSceneTest, ChaseCameraFollowsTheBusFromBehindAndAbove) {
     EXPECT_GT(glm::dot(camera->transform()->forward(), glm::normalize(-offset)), 0.95f);
 }
 
-TEST_F(RaceSceneTest, ResultJinglesPlayThroughTheSoundManager) {
+TEST_F(RaceSceneTest, ResultJinglesAndPageReportsGoThroughTheirSingletons) {
     StartRace(true, 2);
     SoundManager* sound = SoundManager::staticscript_soundMgr.Get();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->audio_ingame->isPlaying());
     ASSERT_TRUE(RaceHooks::LevelWin);
-    EXPECT_FALSE(RaceHooks::RunActions);
+    ASSERT_TRUE(RaceHooks::RunActions);
+    // Without the ad manager (a race started from the command line) the report is skipped.
+    RaceHooks::ReportPage(RaceHooks::InGame, 2, 0);
+    auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
+    ads->AdInPages = {1, 0, 0, 0, 0, 0};
     ui->ShowLevelComplete();
     EXPECT_TRUE(sound->audio_levelWin->isPlaying());
     EXPECT_FALSE(sound->audio_ingame->isPlaying());
+    EXPECT_EQ(ads->CurrentPageType, PageType::LC);
+    EXPECT_EQ(ads->CurrentLvlNo, 2);
 }
 
 TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -18,8 +19,10 @@
 #include "platform/render/UiTextCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
@@ -59,6 +62,10 @@ constexpr float DisabledShade = 0.78f;
 constexpr float DisabledAlpha = 0.5f;
 constexpr int TextureIdleFrames = 600;
 constexpr float ToastFontSize = 26.0f;
+// The keyboard focus: a bright frame just outside the focused element.
+constexpr Color FocusColor{1.0f, 0.92f, 0.25f, 1.0f};
+constexpr float FocusThickness = 5.0f;  // canvas units
+constexpr float FocusGap = 3.0f;
 
 std::unordered_map<std::string, std::shared_ptr<const Texture>>& NamedSprites() {
     static std::unordered_map<std::string, std::shared_ptr<const Texture>> sprites;
@@ -165,6 +172,8 @@ struct UiPass::State {
     int height = 0;
     // Target pixels per Screen pixel (they differ only if Screen was not told the size).
     Vector2 screenToTarget{1.0f};
+    // The scissor box in target pixels while a RectMask clips; none otherwise.
+    std::optional<Rect> clip;
 
     void Flush();
     void Use(GLuint texture);
@@ -179,6 +188,8 @@ struct UiPass::State {
     Turn TurnOf(const GameObject& object, const Canvas& canvas, const Rect& rect) const;
 
     void DrawCanvas(const Canvas& canvas);
+    void SetClip(const std::optional<Rect>& pixels);
+    void DrawFocusFrame(const Canvas& canvas, const Rect& rect);
     void DrawImage(const GameObject& object, const Image& image, const Canvas& canvas,
                    const Rect& rect, const Turn& turn);
     void DrawRadial(const Image& image, const Canvas& canvas, const Rect& rect, const Turn& turn,
@@ -257,16 +268,63 @@ UiPass::State::Turn UiPass::State::TurnOf(const GameObject& object, const Canvas
 }
 
 void UiPass::State::DrawCanvas(const Canvas& canvas) {
+    const GameObject* focused = nullptr;
+    if (const Selectable* highlighted = FocusNavigator::Highlighted())
+        focused = highlighted->gameObject();
+    std::optional<Rect> focusRect;
     canvas.ForEachInDrawOrder([&](GameObject& object, const Rect& rect) {
+        if (&object == focused) focusRect = rect;
         const Image* image = object.GetComponent<Image>();
         const Text* label = object.GetComponent<Text>();
         const bool drawImage = image && image->enabled();
         const bool drawLabel = label && label->enabled() && !label->text.empty();
         if (!drawImage && !drawLabel) return;
+        std::optional<Rect> pixels;
+        if (const std::optional<Rect> masked = RectMask::ClipOf(object)) {
+            const Vector2 min = ToTarget(canvas, masked->min);
+            pixels = Rect{min, ToTarget(canvas, masked->max()) - min};
+        }
+        SetClip(pixels);
         const Turn turn = TurnOf(object, canvas, rect);
         if (drawImage) DrawImage(object, *image, canvas, rect, turn);
         if (drawLabel) DrawLabel(*label, canvas, rect, turn);
     });
+    SetClip(std::nullopt);
+    // On top of the canvas it belongs to, so its own children do not hide it.
+    if (focusRect) DrawFocusFrame(canvas, *focusRect);
+}
+
+void UiPass::State::SetClip(const std::optional<Rect>& pixels) {
+    if (pixels == clip) return;
+    Flush();
+    clip = pixels;
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto x = static_cast<GLint>(std::floor(clip->min.x));
+    const auto y = static_cast<GLint>(std::floor(clip->min.y));
+    const auto w = static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->max().x) - x));
+    const auto h = static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->max().y) - y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+}
+
+void UiPass::State::DrawFocusFrame(const Canvas& canvas, const Rect& rect) {
+    const Vector2 inner0 = ToTarget(canvas, rect.min - Vector2(FocusGap));
+    const Vector2 inner1 = ToTarget(canvas, rect.max() + Vector2(FocusGap));
+    const float t = std::max(2.0f, FocusThickness * canvas.scaleFactor() * screenToTarget.y);
+    const Vector2 outer0 = inner0 - Vector2(t);
+    const Vector2 outer1 = inner1 + Vector2(t);
+    Use(white);
+    const auto bar = [this](Vector2 a, Vector2 b) {
+        Quad({a, Vector2(b.x, a.y), b, Vector2(a.x, b.y)},
+             {Vector2(0.0f), Vector2(0.0f), Vector2(0.0f), Vector2(0.0f)}, FocusColor);
+    };
+    bar(outer0, Vector2(outer1.x, inner0.y));             // bottom
+    bar(Vector2(outer0.x, inner1.y), outer1);             // top
+    bar(Vector2(outer0.x, inner0.y), Vector2(inner0.x, inner1.y));  // left
+    bar(Vector2(inner1.x, inner0.y), Vector2(outer1.x, inner1.y));  // right
 }
 
 void UiPass::State::DrawImage(const GameObject& object, const Image& image, const Canvas& canvas,

@@ -11,7 +11,8 @@ class Texture;
 
 // Draws the interface over the 3D scene: labels of 3D text standing in the world, then every
 // active canvas in draw order (sort order, then hierarchy order), then the current toast on
-// top of everything. Canvas units are scaled to the target, so layouts keep their shape on
+// top of everything. Elements below a RectMask are clipped to it; the keyboard focus
+// (FocusNavigator) is framed on top of its canvas. Canvas units are scaled to the target, so layouts keep their shape on
 // any window. Add it with Renderer::AddOverlayPass; needs a current GL context for its life.
 class UiPass final : public RenderPass {
 public:
