@@ -92,10 +92,19 @@ struct EngineRoad {
     }
     ~EngineRoad() { Engine::Get().Reset(); }
 
+    void Step(float dt) { PhysicsWorld::Get().OnFixedStep(dt); }
     int WheelsOnGround() const {
         int count = 0;
         for (const WheelCollider* wheel : wheels) count += wheel->isGrounded() ? 1 : 0;
         return count;
+    }
+    int WheelCount() const { return static_cast<int>(wheels.size()); }
+};
+
+// The same world on bare Bullet, settled the same way.
+struct BareRoad : BareBulletWorld {
+    BareRoad(const RoadLayout& layout, bool driving) : BareBulletWorld(layout, driving) {
+        for (int i = 0; i < SettleSteps; ++i) Step(StepSeconds);
     }
 };
 
@@ -109,35 +118,16 @@ void SetStepCounters(benchmark::State& state, int onGround, int wheels) {
         wheels > 0 ? static_cast<double>(onGround) / static_cast<double>(wheels) : 0.0;
 }
 
-void BM_PhysicsStepBusAnd40Cars(benchmark::State& state) {
+// Times windows of driving: each repetition builds and settles its own world, so every
+// window starts from the same state with every car on the road.
+template <class World>
+void TimeDrivingWindows(benchmark::State& state) {
     const RoadLayout layout = RoadLayout::Make();
     int onGround = 0, wheels = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
-            EngineRoad road(layout, /*driving=*/true);
-            PhysicsWorld& world = PhysicsWorld::Get();
-            state.ResumeTiming();
-            for (int i = 0; i < WindowSteps; ++i) world.OnFixedStep(StepSeconds);
-            state.PauseTiming();
-            onGround += road.WheelsOnGround();
-            wheels += static_cast<int>(road.wheels.size());
-        }
-        state.ResumeTiming();
-    }
-    SetStepCounters(state, onGround, wheels);
-}
-BENCHMARK(BM_PhysicsStepBusAnd40Cars)->Unit(benchmark::kMillisecond);
-
-// The baseline: the same world and window with 41 btRaycastVehicle.
-void BM_BareBulletStep41Vehicles(benchmark::State& state) {
-    const RoadLayout layout = RoadLayout::Make();
-    int onGround = 0, wheels = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            BareBulletWorld world(layout, /*driving=*/true);
-            for (int i = 0; i < SettleSteps; ++i) world.Step(StepSeconds);
+            World world(layout, /*driving=*/true);
             state.ResumeTiming();
             for (int i = 0; i < WindowSteps; ++i) world.Step(StepSeconds);
             state.PauseTiming();
@@ -147,6 +137,16 @@ void BM_BareBulletStep41Vehicles(benchmark::State& state) {
         state.ResumeTiming();
     }
     SetStepCounters(state, onGround, wheels);
+}
+
+void BM_PhysicsStepBusAnd40Cars(benchmark::State& state) {
+    TimeDrivingWindows<EngineRoad>(state);
+}
+BENCHMARK(BM_PhysicsStepBusAnd40Cars)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same world and window with 41 btRaycastVehicle.
+void BM_BareBulletStep41Vehicles(benchmark::State& state) {
+    TimeDrivingWindows<BareRoad>(state);
 }
 BENCHMARK(BM_BareBulletStep41Vehicles)->Unit(benchmark::kMillisecond);
 
@@ -182,8 +182,7 @@ BENCHMARK(BM_Raycasts200)->Unit(benchmark::kMicrosecond);
 // the 100 trigger boxes.
 void BM_BareBulletRaycasts200(benchmark::State& state) {
     const RoadLayout layout = RoadLayout::Make(/*withTriggers=*/state.range(0) != 0);
-    BareBulletWorld world(layout, /*driving=*/false);
-    for (int i = 0; i < SettleSteps; ++i) world.Step(StepSeconds);
+    BareRoad world(layout, /*driving=*/false);
     const std::vector<RoadLayout::Ray> rays = layout.TrafficRays();
     int hits = 0;
     for (auto _ : state) {
