@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     const std::string level = argc > 2 ? argv[2] : "15";
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::string empty = (here / "bench_empty_window").string();
-    const std::string game = (here.parent_path().parent_path() / "busrace").string();
+    const std::string game =
+        argc > 3 ? argv[3] : (here.parent_path().parent_path() / "busrace").string();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("busrace-startup-" + std::to_string(getpid()));
     std::vector<std::string> gameCommand = {game,       "--windowed", "--size",

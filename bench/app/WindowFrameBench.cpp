@@ -46,7 +46,7 @@ struct EmptyWindow {
 };
 
 // An empty window of the same size: open it and show its first frame, then time frames that
-// only clear and show.
+// only clear and show, each finished.
 EmptyWindow TimeEmptyWindow(int frames, int width, int height) {
     EmptyWindow result;
     const Clock::time_point start = Clock::now();
@@ -67,6 +67,7 @@ EmptyWindow TimeEmptyWindow(int frames, int width, int height) {
         glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window->SwapBuffers();
+        glFinish();
         times.push_back(Ms(Clock::now() - before));
     }
     result.frames = SpreadOf(times);
@@ -101,13 +102,16 @@ int main(int argc, char** argv) {
     race.Pixels();
     const double firstFrame = Ms(Clock::now() - start);
 
-    // Frames on a fixed 60 Hz game clock; the time is the real time each takes to draw.
+    // Frames on a fixed 60 Hz game clock; the time is the real time each takes to draw. Each
+    // frame waits until GL has finished it: a software rasteriser may otherwise queue frames,
+    // which makes most look cheap and stalls on a few.
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point before = Clock::now();
         race.Frame(1.0f / 60.0f);
         race.window().SwapBuffers();
+        glFinish();
         times.push_back(Ms(Clock::now() - before));
     }
     const Spread frame = SpreadOf(times);
