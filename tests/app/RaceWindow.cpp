@@ -34,7 +34,6 @@ RaceWindow::RaceWindow(const Options& options) : options_(options) {
     Random::InitState(options_.seed);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
-    SoundBank::Load();
     WindowSettings settings;
     settings.width = options_.width;
     settings.height = options_.height;
@@ -44,6 +43,9 @@ RaceWindow::RaceWindow(const Options& options) : options_(options) {
     if (!window_) return;
     Screen::SetResolution(window_->width(), window_->height());
     services_ = std::make_unique<EngineServices>(nullptr, window_.get());
+    // As the game does: clips are made on other threads only once the window and the audio
+    // device are open, for opening them may fork a helper process.
+    SoundBank::Load();
     autoplay_ = std::make_unique<AutoplaySystem>();
     if (options_.autoplay) Engine::Get().AddSystem(autoplay_.get());
 }
