@@ -14,12 +14,12 @@
 #include "app/DriverInputPump.h"
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
-#include "app/EngineServices.h"
-#include "platform/audio/SoundBank.h"
+#include "content/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/net/OfflineMode.h"
+#include "platform/services/EngineServices.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 #include "state/SceneNames.h"
@@ -28,7 +28,7 @@ namespace {
 
 struct Game {
     br::DriverInputPump input;
-    br::EngineServices services{&input.source()};
+    br::EngineServices services{&input.source(), nullptr, {&input}};
     br::HeadlessRunner runner;
     std::unique_ptr<br::AutomationDriver> driver;
 
@@ -37,7 +37,6 @@ struct Game {
         br::GameStatics::RegisterAll();
         br::GameScenes::RegisterAll();
         br::SoundBank::Load();
-        br::Engine::Get().AddSystem(&input);
         driver = std::make_unique<br::AutomationDriver>(runner);
         br::DriverUiCommands::Register(*driver, input);
         br::DriverRaceCommands::Register(*driver);

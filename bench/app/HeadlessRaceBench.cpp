@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/services/EngineServices.h"
 #include "race/Autopilot.h"
 #include "race/MovingAICar.h"
 #include "race/SpawnAiTraffic.h"
@@ -27,7 +28,7 @@ using namespace br;
 
 namespace {
 
-constexpr int Window = 600;
+constexpr int WindowFrames = 600;
 constexpr int LateStart = 5400;
 
 double Mean(const std::vector<double>& times, int first, int count) {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     SoundBank::Load();
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
+    EngineServices services(nullptr);
     Menu::isSinglePlayer = true;
     LevelSelectionPage::CurrentLevel = level;
     Engine::Get().LoadSceneNow("Theme_1");
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
         return true;
     });
 
-    const int total = std::max(frames, LateStart + Window);
+    const int total = std::max(frames, LateStart + WindowFrames);
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(total));
     for (int i = 0; i < total; ++i) {
@@ -90,10 +92,10 @@ int main(int argc, char** argv) {
         "p99 %.3f ms; %.0f frames/s = %.1fx real time at 60 fps\n",
         level, spawners.size(), cars, frames, mean, percentile(0.5), percentile(0.99),
         1000.0 / mean, 1000.0 / mean / 60.0);
-    const double early = Mean(times, 0, Window);
-    const double late = Mean(times, LateStart, Window);
+    const double early = Mean(times, 0, WindowFrames);
+    const double late = Mean(times, LateStart, WindowFrames);
     std::printf("frames 0-%d: mean %.3f ms; frames %d-%d: mean %.3f ms; late / early %.2f\n",
-                Window, early, LateStart, LateStart + Window, late, late / early);
+                WindowFrames, early, LateStart, LateStart + WindowFrames, late, late / early);
     Engine::Get().Reset();
     return 0;
 }

@@ -2,16 +2,14 @@
 // frame on the main menu, and a frame of the level selection with the focus moving.
 #include <benchmark/benchmark.h>
 
+#include "content/SoundBank.h"
 #include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/ui/FocusNavigator.h"
-#include "platform/ui/UiInputSystem.h"
+#include "platform/services/EngineServices.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 
@@ -31,6 +29,7 @@ void SetUpGame() {
 
 void BM_MenuSceneLoad(benchmark::State& state) {
     SetUpGame();
+    br::EngineServices services(nullptr);
     br::HeadlessRunner runner;
     for (auto _ : state) {
         br::Engine::Get().LoadSceneNow("Menu");
@@ -42,6 +41,7 @@ BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
 
 void BM_MainMenuFrame(benchmark::State& state) {
     SetUpGame();
+    br::EngineServices services(nullptr);
     br::HeadlessRunner runner;
     br::Engine::Get().LoadSceneNow("Menu");
     runner.Step(120);
@@ -53,12 +53,7 @@ BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 void BM_LevelSelectionFrameWithFocus(benchmark::State& state) {
     SetUpGame();
     br::ScriptedInput script;
-    br::InputSystem input(&script);
-    br::UiInputSystem pointer;
-    br::FocusNavigator focus;
-    br::Engine::Get().AddSystem(&input);
-    br::Engine::Get().AddSystem(&pointer);
-    br::Engine::Get().AddSystem(&focus);
+    br::EngineServices services(&script);
     br::HeadlessRunner runner;
     br::Engine::Get().LoadSceneNow("Menu");
     runner.Step(2);
@@ -75,9 +70,6 @@ void BM_LevelSelectionFrameWithFocus(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 2);
     br::Engine::Get().Reset();
-    br::Engine::Get().RemoveSystem(&focus);
-    br::Engine::Get().RemoveSystem(&pointer);
-    br::Engine::Get().RemoveSystem(&input);
 }
 BENCHMARK(BM_LevelSelectionFrameWithFocus)->Unit(benchmark::kMicrosecond);
 

@@ -9,14 +9,14 @@
 #include "app/DriverInputPump.h"
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
-#include "app/EngineServices.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowLoop.h"
+#include "content/DataRoot.h"
+#include "content/SoundBank.h"
 #include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
@@ -28,6 +28,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
+#include "platform/services/EngineServices.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
@@ -68,6 +69,11 @@ void GameApp::ReportTrackError() {
 }
 
 int GameApp::Run() {
+    // Without its tracks there is no game to play; say where they were looked for.
+    if (const DataRoot::Result& data = DataRoot::Get(); !data && options_.levels.empty()) {
+        Log::Error(data.error);
+        return 1;
+    }
     const std::uint64_t seed = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
@@ -98,14 +104,14 @@ int GameApp::Run() {
 int GameApp::RunDriver() {
     SoundBank::Load();
     DriverInputPump input;
-    EngineServices services(&input.source());
-    Engine::Get().AddSystem(&input);
+    AutoplaySystem autoplay;
+    std::vector<EngineSystem*> gameSystems = {&input};
+    if (options_.autoplay) gameSystems.push_back(&autoplay);
+    EngineServices services(&input.source(), nullptr, gameSystems);
     HeadlessRunner runner;
     AutomationDriver driver(runner);
     DriverUiCommands::Register(driver, input);
     DriverRaceCommands::Register(driver);
-    AutoplaySystem autoplay;
-    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
     int code = 1;
     if (EnterFirstScene()) {
         code = driver.Run(std::cin, std::cout);
@@ -113,29 +119,24 @@ int GameApp::RunDriver() {
         ReportTrackError();
     }
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
-    Engine::Get().RemoveSystem(&input);
     return code;
 }
 
 int GameApp::RunHeadless() {
     SoundBank::Load();
-    EngineServices services(nullptr);
     // Headless play is always a race, driven by the autopilot.
     options_.autoplay = true;
     AutoplaySystem autoplay;
-    Engine::Get().AddSystem(&autoplay);
+    EngineServices services(nullptr, nullptr, {&autoplay});
     if (!EnterFirstScene()) {
         ReportTrackError();
         Engine::Get().Reset();
-        Engine::Get().RemoveSystem(&autoplay);
         return 1;
     }
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
     return outcome.completed ? 0 : 1;
 }
 
@@ -146,16 +147,16 @@ int GameApp::RunWindow() {
     window.fullscreen = options_.fullscreen;
     window.screenshot = options_.screenshot;
     window.screenshotAfter = options_.screenshotAfter;
+    AutoplaySystem autoplay;
+    if (options_.autoplay) window.gameSystems.push_back(&autoplay);
     WindowLoop loop(window);
     // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
         UIManager* pages = UIManager::Obj.Get();
-        if (pages && !pages->IsLevelComplete && !pages->IsLevelFail && Time::timeScale() > 0.0f) {
+        if (pages && !pages->LevelOver() && Time::timeScale() > 0.0f) {
             pages->ShowPausePage();
         }
     };
-    AutoplaySystem autoplay;
-    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
     // A display mode chosen on the command line wins over the game's first-launch switch.
     FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
     const int code = loop.Run([this] {
@@ -166,7 +167,6 @@ int GameApp::RunWindow() {
         EnterFirstScene();
     });
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
     return code;
 }
 

@@ -77,8 +77,7 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    if (GameTimer <= 0.0f || !Menu::isSinglePlayer || LevelOver() || isGamePaused ||
-        LevelFailPage::isTimeUP) {
+    if (GameTimer <= 0.0f || !Menu::isSinglePlayer || Halted() || LevelFailPage::isTimeUP) {
         return;
     }
     GameTimer -= Time::deltaTime();

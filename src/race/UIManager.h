@@ -71,11 +71,13 @@ public:
     void ShowLoadingPage();
     void ChangeSteer();
 
+    // The level has ended, as complete or failed.
+    bool LevelOver() const { return IsLevelFail || IsLevelComplete; }
+    // The race stands: the level is over or a page or an offer holds it.
+    bool Halted() const { return isGamePaused || LevelOver(); }
+
     // "mm:ss" for a number of whole seconds.
     static std::string FormatTimer(int minutes, int seconds);
-
-private:
-    bool LevelOver() const { return IsLevelFail || IsLevelComplete; }
 };
 
 }  // namespace br

@@ -29,6 +29,7 @@
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 #include "race/PausePage.h"
+#include "race/RaceHooks.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
@@ -95,6 +96,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("LCMoreGames.instance", LCMoreGames::instance);
     RegisterPresence("RatePage.instance", RatePage::instance);
     RegisterPresence("SharePage.instance", SharePage::instance);
+    StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);
 }
 
 }  // namespace br

@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/HiddenAtStart.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/UiFactory.h"
+#include "state/HiddenAtStart.h"
 #include "state/UpdateCoins.h"
 
 namespace br {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "ads/AdManager.h"
+#include "content/ClipNames.h"
+#include "content/SoundBank.h"
 #include "menu/SoundManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
@@ -13,10 +15,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
+#include "race/ChaseCamera.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
 #include "race/UIManager.h"
-#include "scenes/ChaseCamera.h"
 #include "scenes/RaceHudBuilder.h"
 #include "scenes/RacePagesBuilder.h"
 #include "scenes/SoundManagerBuilder.h"

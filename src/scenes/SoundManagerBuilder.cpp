@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "content/ClipNames.h"
+#include "content/SoundBank.h"
 #include "menu/SoundManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/GameObject.h"
 
 namespace br {

@@ -5,21 +5,22 @@
 #include <memory>
 #include <string>
 
+#include "content/ClipNames.h"
+#include "content/GameLayers.h"
+#include "content/SoundBank.h"
+#include "content/VehicleModel.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
-#include "platform/audio/SoundBank.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureFactory.h"
-#include "platform/render/VehicleModel.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/VehicleController.h"
@@ -189,7 +190,7 @@ GameObject* VehicleTemplates::PlayerBusModel(int index, const std::string& name,
 
 GameObject* VehicleTemplates::PlayerBus(int index) {
     const int slot = Clamp(index, PlayerBusCount);
-    Engine::Get().BeginBuild();
+    BuildScope build;
     VehicleController* vehicle =
         BuildBus("Bus_" + std::to_string(slot), PlayerStyles[slot], RaceTags::Player);
     GameObject* bus = vehicle->gameObject();
@@ -207,13 +208,12 @@ GameObject* VehicleTemplates::PlayerBus(int index) {
     bus->AddComponent<CheckTrigger>()->ShieldEffect = shield;
 
     bus->SetActive(false);
-    Engine::Get().EndBuild();
     return bus;
 }
 
 GameObject* VehicleTemplates::OpponentBus(int index) {
     const int slot = Clamp(index, OpponentBusCount);
-    Engine::Get().BeginBuild();
+    BuildScope build;
     VehicleController* vehicle =
         BuildBus("AiBus_" + std::to_string(slot), OpponentStyles[slot], RaceTags::Ai);
     GameObject* bus = vehicle->gameObject();
@@ -221,6 +221,8 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     vehicle->maxSpeed = 200.0f;
 
     auto* driver = bus->AddComponent<AiCarController>();
+    driver->obstacleLayerMask = Layers::DriverObstacles;
+    driver->groundLayerMask = Layers::DriverGround;
     driver->SetEnabled(false);
     bus->AddComponent<SpeedController>()->IsMultiplayerAi = true;
 
@@ -231,14 +233,13 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     text->color = Color(1.0f, 0.9f, 0.2f, 1.0f);
 
     bus->SetActive(false);
-    Engine::Get().EndBuild();
     return bus;
 }
 
 GameObject* VehicleTemplates::TrafficCar(int index) {
     const int slot = Clamp(index, TrafficCarCount);
     const bool police = slot == PoliceCarIndex;
-    Engine::Get().BeginBuild();
+    BuildScope build;
     GameObject* root = GameObject::Create("TrafficCar_" + std::to_string(slot));
     root->SetTag(std::string(RaceTags::Ai));
 
@@ -311,7 +312,6 @@ GameObject* VehicleTemplates::TrafficCar(int index) {
     }
 
     root->SetActive(false);
-    Engine::Get().EndBuild();
     return root;
 }
 

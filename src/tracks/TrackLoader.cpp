@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/DataRoot.h"
+
 #include "platform/core/Log.h"
 #include "tracks/TrackNames.h"
 
@@ -501,7 +503,7 @@ std::filesystem::path TrackLoader::LevelFile(const std::filesystem::path& direct
 }
 
 std::filesystem::path TrackLoader::DefaultDirectory() {
-    return std::filesystem::path(BUSRACE_DATA_ROOT) / "levels";
+    return DataRoot::Get().path / DataRoot::LevelsFolder;
 }
 
 }  // namespace br

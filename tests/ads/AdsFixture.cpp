@@ -15,14 +15,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/net/Reachability.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
-#include "platform/ui/Toast.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "scenes/AdLayerBuilder.h"
@@ -41,33 +38,18 @@ T* PersistentPage(const char* name) {
     return object->AddComponent<T>();
 }
 
-void RestoreLaunchValues() {
-    PrefsStore::Close();
-    Time::SetTimeScale(1.0f);
-    OfflineMode::Set(false);
-    Reachability::SetOverride(std::nullopt);
-    ConfigServer::BaseUrl.clear();
-    AdNetworkCalls::Clear();
-    AnalyticsService::Reset();
-    AnalyticsService::SetOutputFolder({});
-    Application::SetIdentifier("com.example.busrace");
-    Toast::Clear();
-    AdManager::instance = nullptr;
-    AdController::instance = nullptr;
-    AnalyticsController::Instance = nullptr;
-    MenuAdPage::instance = nullptr;
-}
-
 }  // namespace
 
 void AdsFixture::SetUp() {
-    Engine::Get().Reset();
+    GameTest::SetUp();
     Engine::Get().UnregisterAllScenes();
-    RestoreLaunchValues();
+    // What a run of the game starts with.
+    OfflineMode::Set(false);
+    AnalyticsService::SetOutputFolder({});
+    Application::SetIdentifier("com.example.busrace");
     Random::InitState(20240611);
     Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
-    Engine::Get().AddSystem(&requests);
     Engine::Get().RegisterScene("Startup", 0, [this](Scene&) {
         // Kept across loads here, so tests can see the manager hide it on the menu's arrival.
         loading = GameObject::Create("Loading");
@@ -85,11 +67,9 @@ void AdsFixture::SetUp() {
 }
 
 void AdsFixture::TearDown() {
-    Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&requests);
+    GameTest::TearDown();
     Engine::Get().UnregisterAllScenes();
     Log::SetSink(nullptr);
-    RestoreLaunchValues();
 }
 
 void AdsFixture::LoadStartup(const std::string& configBase) {

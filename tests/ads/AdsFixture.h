@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/core/HeadlessRunner.h"
-#include "platform/net/WebRequestSystem.h"
+#include "GameTest.h"
 
 namespace br {
 class AdController;
@@ -25,7 +23,7 @@ class XMLReader;
 // manager opens. The start-up scene is build index 0; "Menu" (1) holds a menu-ad page and
 // "Theme_1" is empty. The network is reported reachable, saved data lives in memory and the
 // log is captured.
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,8 +47,6 @@ protected:
     bool Logged(const std::string& fragment) const { return LogCount(fragment) > 0; }
     std::string ActiveScene() const;
 
-    br::HeadlessRunner runner;
-    br::WebRequestSystem requests;
     std::vector<std::string> log;
     std::size_t callsTaken = 0;
 

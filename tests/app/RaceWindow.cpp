@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "app/AutoplaySystem.h"
-#include "app/EngineServices.h"
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/services/EngineServices.h"
 #include "platform/ui/Screen.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
@@ -42,18 +42,18 @@ RaceWindow::RaceWindow(const Options& options) : options_(options) {
     window_ = Window::Open(settings);
     if (!window_) return;
     Screen::SetResolution(window_->width(), window_->height());
-    services_ = std::make_unique<EngineServices>(nullptr, window_.get());
+    autoplay_ = std::make_unique<AutoplaySystem>();
+    std::vector<EngineSystem*> gameSystems;
+    if (options_.autoplay) gameSystems.push_back(autoplay_.get());
+    services_ = std::make_unique<EngineServices>(nullptr, window_.get(), gameSystems);
     // As the game does: clips are made on other threads only once the window and the audio
     // device are open, for opening them may fork a helper process.
     SoundBank::Load();
-    autoplay_ = std::make_unique<AutoplaySystem>();
-    if (options_.autoplay) Engine::Get().AddSystem(autoplay_.get());
 }
 
 RaceWindow::~RaceWindow() {
     // Objects go while the GL context and the systems still exist.
     Engine::Get().Reset();
-    if (autoplay_) Engine::Get().RemoveSystem(autoplay_.get());
     services_.reset();
     window_.reset();
     SoundBank::Unload();

@@ -17,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
-#include "platform/net/WebRequestSystem.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
@@ -38,19 +37,14 @@ class AdFlowTest : public MenuSceneFixture {
 protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
-        Engine::Get().AddSystem(&requests);
         Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
         Application::SetIdentifier("com.example.busrace");
-        AdNetworkCalls::Clear();
-        AnalyticsService::Reset();
         Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
         ServeExamples();
         ConfigServer::BaseUrl = server.BaseUrl();
     }
     void TearDown() override {
         MenuSceneFixture::TearDown();
-        Engine::Get().RemoveSystem(&requests);
-        Reachability::SetOverride(std::nullopt);
         Log::SetSink(nullptr);
     }
 
@@ -116,7 +110,6 @@ protected:
     }
 
     TestHttpServer server;
-    WebRequestSystem requests;
     std::vector<std::string> log;
     std::size_t seenCalls = 0;
 };

@@ -1,74 +1,34 @@
 #include "MenuSceneFixture.h"
 
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/SoundBank.h"
+#include "content/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "race/IngameManager.h"
-#include "race/RaceHooks.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 #include "state/SceneNames.h"
 
 using namespace br;
-
-namespace {
-
-void RestoreLaunchValues() {
-    // Back to the true defaults first, so registering takes them as the launch values.
-    StaticRegistry::ResetAll();
-    static const bool registered = (GameStatics::RegisterAll(), true);
-    (void)registered;
-    StaticRegistry::ResetAll();
-    PrefsStore::Close();
-    Physics::ResetLayerCollisions();
-    Input::ResetState();
-    Screen::Reset();
-    Time::SetTimeScale(1.0f);
-    AudioListener::volume = 1.0f;
-    RaceHooks::Clear();
-    FocusNavigator::Clear();
-    Random::InitState(7);
-}
-
-}  // namespace
 
 void MenuSceneFixture::SetUpTestSuite() {
     SoundBank::Load();
 }
 
 void MenuSceneFixture::SetUp() {
-    Engine::Get().Reset();
+    GameTest::SetUp();
     Engine::Get().UnregisterAllScenes();
-    RestoreLaunchValues();
+    Random::InitState(7);
     GameScenes::RegisterAll();
-    Engine::Get().AddSystem(&input);
-    Engine::Get().AddSystem(&pointer);
-    Engine::Get().AddSystem(&focus);
-}
-
-void MenuSceneFixture::TearDown() {
-    Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&focus);
-    Engine::Get().RemoveSystem(&pointer);
-    Engine::Get().RemoveSystem(&input);
-    RestoreLaunchValues();
 }
 
 void MenuSceneFixture::Launch() {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
-#include "platform/core/HeadlessRunner.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/ui/FocusNavigator.h"
-#include "platform/ui/UiInputSystem.h"
+#include "GameTest.h"
+#include "platform/input/KeyCode.h"
 
 namespace br {
 class Component;
@@ -18,11 +13,10 @@ class GameObject;
 
 // The game's real scenes headless, with scripted keys and pointer routed to the interface,
 // saved progress in memory and every process-wide value at its launch default.
-class MenuSceneFixture : public ::testing::Test {
+class MenuSceneFixture : public GameTest {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
     // Starts as the game does: the start-up scene, then the menu once its wait is over.
     void Launch();
@@ -40,10 +34,4 @@ protected:
     static bool IsOpen(const br::Component* page);
     // The active object of that name; null when none.
     static br::GameObject* Active(std::string_view name);
-
-    br::HeadlessRunner runner;
-    br::ScriptedInput script;
-    br::InputSystem input{&script};
-    br::UiInputSystem pointer;
-    br::FocusNavigator focus;
 };

@@ -3,11 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "SceneTestSupport.h"
+#include "content/GameLayers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/MeshRenderer.h"

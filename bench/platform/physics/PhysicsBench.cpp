@@ -23,6 +23,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/services/EngineServices.h"
 
 using namespace br;
 using bench::RoadLayout;
@@ -79,6 +80,7 @@ void BuildVehicle(const RoadLayout::Vehicle& spec, bool driving, std::vector<Whe
 
 // The benchmark world under the engine's physics, settled.
 struct EngineRoad {
+    EngineServices services{nullptr};
     std::vector<WheelCollider*> wheels;
 
     EngineRoad(const RoadLayout& layout, bool driving) {

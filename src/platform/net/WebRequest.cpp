@@ -1,6 +1,7 @@
 #include "platform/net/WebRequest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ constexpr const char* AllowedProtocols = "http,https";
 constexpr const char* UserAgent = "BusRace/0.1";
 
 const std::string NoText;
+
+// Set once the shared state exists: until a request has started, polling has nothing to do.
+std::atomic<bool> netStarted{false};
 
 // Returns why the URL may not be fetched, or an empty text when it may.
 std::string CheckUrl(const std::string& url) {
@@ -60,6 +64,7 @@ struct WebRequest::State {
             curl_global_init(CURL_GLOBAL_DEFAULT);
             auto* created = new Shared();
             created->multi = curl_multi_init();
+            netStarted = true;
             return created;
         }();
         return *shared;
@@ -332,6 +337,7 @@ std::span<const std::uint8_t> WebRequest::Bytes() const {
 }
 
 void WebRequest::PollAll() {
+    if (!netStarted) return;
     State::Poll();
 }
 

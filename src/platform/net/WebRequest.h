@@ -12,9 +12,10 @@ namespace br {
 
 // An HTTP(S) GET whose reply arrives as text or bytes, on libcurl's multi interface.
 //
-// Everything happens on the main loop: Start() returns at once, the engine calls PollAll()
-// once a frame, and a request's result changes only inside PollAll() (or at once in Start()
-// for a request refused without touching the network). Awaiting code only needs IsDone().
+// Everything happens on the main loop: Start() returns at once, WebRequestSystem calls
+// PollAll() at the start of every frame, and a request's result changes only inside PollAll() (or
+// at once in Start() for a request refused without touching the network). Awaiting code only needs
+// IsDone().
 //
 // Only http and https URLs are fetched, redirects are followed only to http and https (at most
 // five), TLS certificates and host names are verified, and a request fails on timeout, on a

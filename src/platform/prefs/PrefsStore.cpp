@@ -118,8 +118,10 @@ struct StoreState {
     std::string commitError;
 };
 
+// Never destroyed: an Engine::Reset at exit still closes the store after other statics have
+// gone; the game closes it itself before it ends.
 StoreState& State() {
-    static StoreState state;
+    static StoreState& state = *new StoreState;
     return state;
 }
 

@@ -54,8 +54,9 @@ bool Button::Press() {
         try {
             op->invoke(*target, std::span<const OperationValue>(&argument, 1));
         } catch (const OperationTable::BadArguments& bad) {
-            Log::Errorf("Button \"{}\": {}.{}: {}", gameObject() ? gameObject()->name() : std::string(),
-                        target->ClassName(), operations[i], bad.message);
+            Log::Errorf("Button \"{}\": {}.{}: {}",
+                        gameObject() ? gameObject()->name() : std::string(), target->ClassName(),
+                        operations[i], bad.message);
         }
     }
     for (const auto& listener : listeners) listener();

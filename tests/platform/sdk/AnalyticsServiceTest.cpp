@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "../prefs/TempDir.h"
+#include "TempDir.h"
 #include "platform/core/Log.h"
 
 namespace br {

@@ -20,14 +20,7 @@ class FocusNavigatorTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        FocusNavigator::Clear();
-        Engine::Get().AddSystem(&focus);
         page = Page("Page");
-    }
-    void TearDown() override {
-        Engine::Get().RemoveSystem(&focus);
-        FocusNavigator::Clear();
-        UiFixture::TearDown();
     }
     FocusGroup* Page(const std::string& name) {
         RectTransform* rect = Element(canvas->transform(), name, {0, 0}, {1280, 720});
@@ -47,7 +40,6 @@ protected:
         return s ? s->gameObject()->name() : "(none)";
     }
 
-    FocusNavigator focus;
     FocusGroup* page = nullptr;
     std::array<int, 8> clicks{};
     std::size_t buttons = 0;
