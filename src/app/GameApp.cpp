@@ -99,7 +99,6 @@ int GameApp::Run() {
     if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
-    SoundBank::Load();
 
     int code = 1;
     if (options_.drive) {
@@ -117,6 +116,7 @@ int GameApp::Run() {
 }
 
 int GameApp::RunDriver() {
+    SoundBank::Load();
     DriverInputPump input;
     AutoplaySystem autoplay;
     std::vector<EngineSystem*> gameSystems = {&input};
@@ -137,6 +137,7 @@ int GameApp::RunDriver() {
 }
 
 int GameApp::RunHeadless() {
+    SoundBank::Load();
     // Headless play is always a race, driven by the autopilot.
     options_.autoplay = true;
     AutoplaySystem autoplay;
@@ -172,7 +173,13 @@ int GameApp::RunWindow() {
     };
     // A display mode chosen on the command line wins over the game's first-launch switch.
     FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
-    const int code = loop.Run([this] { EnterFirstScene(); });
+    const int code = loop.Run([this] {
+        // Clips are made on other threads; they start once the window and the audio device
+        // are open, for opening them may fork a helper process, which must not happen while
+        // other threads run.
+        SoundBank::Load();
+        EnterFirstScene();
+    });
     Engine::Get().Reset();
     return code;
 }

@@ -7,7 +7,8 @@ namespace br {
 class Texture;
 
 // The game's pictures made in code: road, grass and buildings of the tracks, the booster's
-// arrows and the steering wheel of the driving controls.
+// arrows and the steering wheel of the driving controls. The same arguments give the same
+// texture, shared; it must not be changed.
 class GameTextures {
 public:
     // Asphalt across u, along v: solid white edge lines, dashed white lines between lanes.
