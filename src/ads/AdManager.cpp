@@ -18,11 +18,14 @@
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/ui/Toast.h"
+#include "platform/sdk/LinkLauncher.h"
+#include "platform/sdk/WebViewActivity.h"
 #include "promo/LCMoreGames.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "promo/SharePage.h"
+#include "promo/SocialBtnsController.h"
+#include "promo/WebViewController.h"
 #include "state/PrefKeys.h"
 #include "state/SceneNames.h"
 
@@ -49,6 +52,10 @@ void AdManager::Reflect(FieldVisitor& visitor) {
     visitor.Visit("SharingPopInLevels", SharingPopInLevels);
     visitor.Visit("GiftPopInLevels", GiftPopInLevels);
     visitor.Visit("ShareUrl", ShareUrl);
+    visitor.Visit("FacebookPageLink", FacebookPageLink);
+    visitor.Visit("YoutubeChannelLink", YoutubeChannelLink);
+    visitor.Visit("TwitterPageLink", TwitterPageLink);
+    visitor.Visit("InstagramPageLink", InstagramPageLink);
     visitor.Visit("IsMenuAdOpened", IsMenuAdOpened);
     visitor.Visit("PopUpDelayTime", PopUpDelayTime);
     visitor.Visit("PageNavigateCount", PageNavigateCount);
@@ -108,11 +115,21 @@ const OperationTable& AdManager::Operations() const {
             {"ShowSharePopUp", &AdManager::ShowSharePopUp},
             {"ShowLCMoreGames", &AdManager::ShowLCMoreGames},
             {"HideLCMoreGames", &AdManager::HideLCMoreGames},
+            {"ShowSocialBtns", &AdManager::ShowSocialBtns},
+            {"HideSocialBtns", &AdManager::HideSocialBtns},
+            {"ShowMoreGames", &AdManager::ShowMoreGames},
             {"ShowLeaderBoards", &AdManager::ShowLeaderBoards},
             {"ShowAchievements", &AdManager::ShowAchievements},
         });
+        t.Add("FacebookShare", &AdManager::FacebookShare);
+        t.Add("ShareIT", &AdManager::ShareIT);
+        t.Add("FBLike", &AdManager::FBLike);
+        t.Add("YoutubeSubscribe", &AdManager::YoutubeSubscribe);
+        t.Add("TwitterFollow", &AdManager::TwitterFollow);
+        t.Add("InstagramFollow", &AdManager::InstagramFollow);
         t.Add("RunActions", &AdManager::RunActions);
         t.Add("CheckAndDisplayPopUp", &AdManager::CheckAndDisplayPopUp);
+        t.Add("CheckAndDisplaySharePopUp", &AdManager::CheckAndDisplaySharePopUp);
         t.Add("isWifi_OR_Data_Availble", &AdManager::isWifi_OR_Data_Availble);
         t.Add("ShowToast", &AdManager::ShowToast);
         t.Add("SubmitScore", &AdManager::SubmitScore);
@@ -183,7 +200,8 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
             if (IsPageSwitchOn(4) || IsPageSwitchOn(5) || IsPageSwitchOn(6)) RequestAd();
             break;
         case PageType::LC:
-            CheckAndDisplayPopUp(LvlNo);
+            // One prompt at a time: the share prompt waits for a level without a rating one.
+            if (!CheckAndDisplayPopUp(LvlNo)) CheckAndDisplaySharePopUp(LvlNo);
             if (IsPageSwitchOn(4)) Invoke("ShowAd", LcAdDelay);
             break;
         case PageType::LF:
@@ -354,6 +372,15 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
     return false;
 }
 
+bool AdManager::CheckAndDisplaySharePopUp(int LvlNo) {
+    if (isWifi_OR_Data_Availble() && Contains(SharingPopInLevels, LvlNo) &&
+        PrefsStore::GetString(PrefKeys::IsFBShared, "false") != "true") {
+        Invoke("ShowSharePopUp", PopUpDelayTime);
+        return true;
+    }
+    return false;
+}
+
 void AdManager::CheckAndDisplayGiftPopUp() {
     Log::Infof("--- gift box check for level {}", CurrentLvlNo);
     if (isWifi_OR_Data_Availble() && Contains(GiftPopInLevels, CurrentLvlNo)) {
@@ -383,7 +410,7 @@ bool AdManager::isWifi_OR_Data_Availble() {
 }
 
 void AdManager::ShowToast(const std::string& msg) {
-    Toast::Show(msg);
+    if (WebViewController* bridge = WebViewController::instance.Get()) bridge->ShowToastMsg(msg);
 }
 
 void AdManager::LoadFirstScene() {
@@ -429,6 +456,51 @@ void AdManager::ShowLCMoreGames() {
 
 void AdManager::HideLCMoreGames() {
     if (LCMoreGames* panel = LCMoreGames::instance.Get()) panel->Close();
+}
+
+void AdManager::ShowSocialBtns() {
+    if (SocialBtnsController* panel = SocialBtnsController::instance.Get()) panel->Open();
+}
+
+void AdManager::HideSocialBtns() {
+    if (SocialBtnsController* panel = SocialBtnsController::instance.Get()) panel->Close();
+}
+
+void AdManager::ShowMoreGames() {
+    if (WebViewController* bridge = WebViewController::instance.Get()) bridge->ShowMoreGames();
+}
+
+bool AdManager::FacebookShare(int rewardCoins) {
+    if (!WebViewActivity::FBShare(ShareUrl)) return false;
+    if (rewardCoins > 0) StartAddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing);
+    return true;
+}
+
+bool AdManager::ShareIT() {
+    return static_cast<bool>(WebViewActivity::shareIt(static_cast<int>(RewardDescType::Sharing)));
+}
+
+void AdManager::FollowSocialPage(const std::string& link, std::string_view usedKey,
+                                 int rewardCoins) {
+    LinkLauncher::Open(link);
+    PrefsStore::SetString(usedKey, "true");
+    if (rewardCoins > 0) StartAddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing);
+}
+
+void AdManager::FBLike(int rewardCoins) {
+    FollowSocialPage(FacebookPageLink, PrefKeys::FacebookUsed, rewardCoins);
+}
+
+void AdManager::YoutubeSubscribe(int rewardCoins) {
+    FollowSocialPage(YoutubeChannelLink, PrefKeys::YoutubeUsed, rewardCoins);
+}
+
+void AdManager::TwitterFollow(int rewardCoins) {
+    FollowSocialPage(TwitterPageLink, PrefKeys::TwitterUsed, rewardCoins);
+}
+
+void AdManager::InstagramFollow(int rewardCoins) {
+    FollowSocialPage(InstagramPageLink, PrefKeys::InstagramUsed, rewardCoins);
 }
 
 }  // namespace br

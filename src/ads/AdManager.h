@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/GameCategory.h"
@@ -37,10 +38,15 @@ public:
     float menuAdDelay = 1.0f;
     std::string AllCommonUrl;
     std::vector<int> RatingPopInLevels;
-    // Consulted by nothing; the configuration must still hold it.
+    // Levels whose completion schedules the share prompt.
     std::vector<int> SharingPopInLevels;
     std::vector<int> GiftPopInLevels;
     std::string ShareUrl = "https://example.com/busrace";
+    // The maker's pages on the four social networks; scene values.
+    std::string FacebookPageLink;
+    std::string YoutubeChannelLink;
+    std::string TwitterPageLink;
+    std::string InstagramPageLink;
     bool IsMenuAdOpened = false;
     // Seconds from the level-complete page to the rating page.
     float PopUpDelayTime = 1.0f;
@@ -128,13 +134,19 @@ public:
     // Announces `coins` through the reward router after `waitTime` seconds of game clock; run
     // on the manager, so it comes even after the page that asked has gone.
     Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
+    // Starts AddCoinsWithDelay on the manager.
+    void StartAddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
 
     // Pop-ups.
     bool CheckAndDisplayPopUp(int LvlNo);
+    // Schedules the share prompt for a completed level of SharingPopInLevels, as the rating
+    // prompt is scheduled, until the game has been shared; true when scheduled.
+    bool CheckAndDisplaySharePopUp(int LvlNo);
     void CheckAndDisplayGiftPopUp();
     void CheckAndDisplayWatchToUpgradeUnlockPop();
     void ShowMenuAd();
     bool isWifi_OR_Data_Availble();
+    // A short toast through the native side of the app.
     void ShowToast(const std::string& msg);
 
     // Start-up screen.
@@ -147,6 +159,22 @@ public:
     void ShowSharePopUp();
     void ShowLCMoreGames();
     void HideLCMoreGames();
+    void ShowSocialBtns();
+    void HideSocialBtns();
+    // Opens this game's store page.
+    void ShowMoreGames();
+
+    // Sharing: hands ShareUrl to the native side and announces `rewardCoins` 2 s later when
+    // above 0. False when the native side failed; nothing is announced then.
+    bool FacebookShare(int rewardCoins);
+    // Hands the sharing description code to the native side; false when that failed.
+    bool ShareIT();
+    // Open the maker's page on a social network, remember the network as used and announce
+    // `rewardCoins` 2 s later when above 0.
+    void FBLike(int rewardCoins);
+    void YoutubeSubscribe(int rewardCoins);
+    void TwitterFollow(int rewardCoins);
+    void InstagramFollow(int rewardCoins);
     // Leaderboards and achievements do nothing in this game.
     void ShowLeaderBoards() {}
     void ShowAchievements() {}
@@ -154,13 +182,13 @@ public:
     void UnlockAchievements(int /*LvlNo*/) {}
 
 private:
-    // Starts AddCoinsWithDelay on the manager; the driver's way to call it.
-    void StartAddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
     // Steps 3 to 5 of both video requests: show through the network of the current turn and
     // move the rotation on.
     void ShowVideoOfCurrentTurn();
     // Switch k (1 to 6) of AdInPages is on when entry k holds k.
     bool IsPageSwitchOn(int k) const;
+    // The social operations' common steps.
+    void FollowSocialPage(const std::string& link, std::string_view usedKey, int rewardCoins);
     int sceneLoadedListener_ = 0;
 };
 

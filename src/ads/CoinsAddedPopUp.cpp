@@ -71,7 +71,7 @@ void CoinsAddedPopUp::Open(int Coins, RewardDescType rewardType) {
     // What the pop-up announces is what the player gets.
     ++opening_;
     doubled_ = false;
-    StoreManager::ADDCOINS(Coins);
+    if (CreditsGameCoins) StoreManager::ADDCOINS(Coins);
 }
 
 void CoinsAddedPopUp::ClaimBtnClick() {
@@ -99,7 +99,7 @@ void CoinsAddedPopUp::DoubleWatched(int opening, bool rewarded) {
                        " coins added successfully");
     }
     if (RewardDesc) RewardDesc->text = std::to_string(2 * gotCoins);
-    StoreManager::ADDCOINS(gotCoins);
+    if (CreditsGameCoins) StoreManager::ADDCOINS(gotCoins);
     Invoke("Close", DoubleCloseDelay);
 }
 

@@ -14,6 +14,9 @@ class CoinsAddedPopUp final : public PopUpPage<CoinsAddedPopUp> {
 
 public:
     static inline const Vector3 PopUpRest{0.0f, -20.0f, 0.0f};
+    // Whether announced coins go onto the game's balance; the ad test pages keep a balance of
+    // their own and switch it off while they are up.
+    static inline bool CreditsGameCoins = true;
     static constexpr float DoubleCloseDelay = 0.5f;
 
     // The panel that drops in.

@@ -40,6 +40,7 @@ void LevelCompletePage::Reflect(FieldVisitor& v) {
     v.Visit("CoinsEarn_Txt", CoinsEarn_Txt);
     v.Visit("Loading", Loading);
     v.Visit("WatchVideoBtn", WatchVideoBtn);
+    v.Visit("ShareBtn", ShareBtn);
 }
 
 const OperationTable& LevelCompletePage::Operations() const {
@@ -78,6 +79,8 @@ void LevelCompletePage::Open() {
 
     // Only a single-player level shows its coins, so only there can they be doubled.
     ShowWatchVideo(Menu::isSinglePlayer && RaceHooks::ShowRewardVideo);
+    RaceObjects::Show(ShareBtn, static_cast<bool>(RaceHooks::ShowSharePopUp));
+    if (RaceHooks::ShowLCMoreGames) RaceHooks::ShowLCMoreGames();
 
     if (RaceHooks::LevelWin) RaceHooks::LevelWin();
     RaceHooks::ReportPage(RaceHooks::LC, LevelSelectionPage::CurrentLevel,
@@ -123,8 +126,13 @@ void LevelCompletePage::ShowWatchVideo(bool shown) {
     RaceObjects::Show(WatchVideoBtn, shown);
 }
 
+void LevelCompletePage::ShareNow() {
+    if (RaceHooks::ShowSharePopUp) RaceHooks::ShowSharePopUp();
+}
+
 void LevelCompletePage::Close() {
     gameObject()->SetActive(false);
+    if (RaceHooks::HideLCMoreGames) RaceHooks::HideLCMoreGames();
 }
 
 void LevelCompletePage::Next() {

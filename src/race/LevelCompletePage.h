@@ -28,6 +28,8 @@ public:
     Ref<GameObject> Loading;
     // Doubles the level's coins by a rewarded video; shown while that can be done.
     Ref<GameObject> WatchVideoBtn;
+    // Offers the share prompt; shown while there is one to offer.
+    Ref<GameObject> ShareBtn;
 
     void Reflect(FieldVisitor& visitor) override;
     const OperationTable& Operations() const override;
@@ -43,8 +45,8 @@ public:
     // Offers to double the level's coins by a rewarded video: watched to its end, the coins
     // are paid once more and the page shows the doubled amount.
     void WatchVideo();
-    // Bound to the page's share button, which does nothing yet.
-    void ShareNow() {}
+    // Opens the share prompt.
+    void ShareNow();
 
 private:
     void PaySinglePlayer();

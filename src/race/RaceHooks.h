@@ -21,6 +21,12 @@ public:
     // AdManager.instance.ShowRewardVideoWithCallback(callback): the callback hears true when
     // the video earned its reward, false when it did not, and nothing when none could show.
     static inline std::function<void(std::function<void(bool rewarded)>)> ShowRewardVideo;
+    // AdManager.instance.ShowSharePopUp(); unset without the ad layer.
+    static inline std::function<void()> ShowSharePopUp;
+    // AdManager.instance.ShowLCMoreGames() / HideLCMoreGames(): the more-games panel opens and
+    // closes with the level-complete page.
+    static inline std::function<void()> ShowLCMoreGames;
+    static inline std::function<void()> HideLCMoreGames;
 
     static void ReportPage(int page, int level, int score) {
         if (RunActions) RunActions(page, level, score);
@@ -31,6 +37,9 @@ public:
         LevelWin = nullptr;
         LevelFail = nullptr;
         ShowRewardVideo = nullptr;
+        ShowSharePopUp = nullptr;
+        ShowLCMoreGames = nullptr;
+        HideLCMoreGames = nullptr;
     }
 
     RaceHooks() = delete;

@@ -5,7 +5,10 @@
 #include "ads/AnalyticsController.h"
 #include "ads/CallbacksController.h"
 #include "ads/XMLReader.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/GameObject.h"
+#include "promo/WebViewController.h"
+#include "scenes/PromoPagesBuilder.h"
 #include "scenes/RewardPopUpsBuilder.h"
 #include "state/DontDestroyOnLoad.h"
 
@@ -20,22 +23,43 @@ T* Persistent(const char* name) {
     return object->AddComponent<T>();
 }
 
-}  // namespace
-
-void AdLayerBuilder::Build(GameObject* loading) {
+AdManager* BuildLayer(GameObject* loading) {
     auto* ads = Persistent<AdManager>("AdManager");
     ads->Loading = loading;
     ads->Game_Category = GameCategory::Driving;
-    ads->WelcomeGiftReward = WelcomeGiftReward;
-    ads->RewardToWatchAnotherVideo = RewardToWatchAnotherVideo;
+    ads->WelcomeGiftReward = AdLayerBuilder::WelcomeGiftReward;
+    ads->RewardToWatchAnotherVideo = AdLayerBuilder::RewardToWatchAnotherVideo;
+    ads->FacebookPageLink = AdLayerBuilder::FacebookPageLink;
+    ads->YoutubeChannelLink = AdLayerBuilder::YoutubeChannelLink;
+    ads->TwitterPageLink = AdLayerBuilder::TwitterPageLink;
+    ads->InstagramPageLink = AdLayerBuilder::InstagramPageLink;
     Persistent<XMLReader>("XMLReader");
     auto* controller = Persistent<AdController>("AdController");
-    controller->NetworkOneAdUnitID = NetworkOneAdUnitID;
-    controller->NetworkOneRewardID = NetworkOneRewardID;
-    controller->NetworkTwoGameID = NetworkTwoGameID;
+    AdLayerBuilder::SetNetworkIdentifiers(*controller);
     Persistent<CallbacksController>("CallbacksController");
     Persistent<AnalyticsController>("AnalyticsController");
-    RewardPopUpsBuilder::Build(WelcomeGiftReward);
+    Persistent<WebViewController>("WebViewController");
+    RewardPopUpsBuilder::Build(AdLayerBuilder::WelcomeGiftReward);
+    PromoPagesBuilder::Build();
+    return ads;
+}
+
+}  // namespace
+
+void AdLayerBuilder::SetNetworkIdentifiers(AdAdapter& adapter) {
+    adapter.NetworkOneAdUnitID = NetworkOneAdUnitID;
+    adapter.NetworkOneRewardID = NetworkOneRewardID;
+    adapter.NetworkTwoGameID = NetworkTwoGameID;
+}
+
+void AdLayerBuilder::Build(GameObject* loading) {
+    BuildLayer(loading);
+}
+
+void AdLayerBuilder::BuildWithoutStartup() {
+    const BuildScope build;
+    // The start-up screen never shows, so it has no menu to open after its wait.
+    BuildLayer(nullptr)->IsMenuLoaded = true;
 }
 
 }  // namespace br

@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuSceneBuilder.h"
 #include "scenes/RaceSceneBuilder.h"
+#include "scenes/SampleScenesBuilder.h"
 #include "scenes/StartupSceneBuilder.h"
 #include "state/SceneNames.h"
 
@@ -16,6 +17,17 @@ void GameScenes::RegisterAll() {
     SceneManager::RegisterScene(std::string(SceneNames::Menu), SceneNames::MenuIndex,
                                 &GameScenes::BuildMenu);
     SceneManager::RegisterScene(std::string(SceneNames::Race), -1, &GameScenes::BuildRace);
+    // The ad test flow, reached only through --scene and from one another.
+    SceneManager::RegisterScene(std::string(SceneNames::MenuSample), -1,
+                                &SampleScenesBuilder::BuildMenuSample);
+    SceneManager::RegisterScene(std::string(SceneNames::LevelSelectionSample), -1,
+                                &SampleScenesBuilder::BuildLevelSelectionSample);
+    SceneManager::RegisterScene(std::string(SceneNames::UpgradeSample), -1,
+                                &SampleScenesBuilder::BuildUpgradeSample);
+    SceneManager::RegisterScene(std::string(SceneNames::InGameSample), -1,
+                                &SampleScenesBuilder::BuildInGameSample);
+    SceneManager::RegisterScene(std::string(SceneNames::AdsCheckPage), -1,
+                                &SampleScenesBuilder::BuildAdsCheckPage);
 }
 
 void GameScenes::BuildStartup(Scene& scene) {

@@ -4,7 +4,8 @@ namespace br {
 
 class Scene;
 
-// The scene set: the start-up scene (build index 0), "Menu" (1) and "Theme_1" (by name only).
+// The scene set: the start-up scene (build index 0), "Menu" (1), "Theme_1" and the ad test flow
+// (by name only).
 class GameScenes {
 public:
     static void RegisterAll();

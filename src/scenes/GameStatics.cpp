@@ -23,11 +23,19 @@
 #include "platform/core/StaticRegistry.h"
 #include "platform/sdk/AdNetworkOne.h"
 #include "platform/sdk/AdNetworkTwo.h"
+#include "promo/AdsDisplayCheck.h"
 #include "promo/ExitPopUp.h"
+#include "promo/InGameSample.h"
 #include "promo/LCMoreGames.h"
+#include "promo/LevelCompleteSample.h"
+#include "promo/LevelFailSample.h"
+#include "promo/LevelSelectionSample.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "promo/SharePage.h"
+#include "promo/SocialBtnsController.h"
+#include "promo/UpgradeSample.h"
+#include "promo/WebViewController.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -102,6 +110,19 @@ void GameStatics::RegisterAll() {
     RegisterPresence("LCMoreGames.instance", LCMoreGames::instance);
     RegisterPresence("RatePage.instance", RatePage::instance);
     RegisterPresence("SharePage.instance", SharePage::instance);
+    RegisterPresence("SocialBtnsController.instance", SocialBtnsController::instance);
+    RegisterPresence("WebViewController.instance", WebViewController::instance);
+    StaticRegistry::RegisterReset("RatePage.RateSuccessCallBack",
+                                  [] { RatePage::RateSuccessCallBack.Clear(); });
+    StaticRegistry::Register("CoinsAddedPopUp.CreditsGameCoins",
+                             &CoinsAddedPopUp::CreditsGameCoins);
+    // The ad test flow.
+    StaticRegistry::Register("InGameSample.CurrentLvl", &InGameSample::CurrentLvl);
+    RegisterPresence("LevelSelectionSample.instance", LevelSelectionSample::instance);
+    RegisterPresence("UpgradeSample.instance", UpgradeSample::instance);
+    RegisterPresence("LevelCompleteSample.instance", LevelCompleteSample::instance);
+    RegisterPresence("LevelFailSample.instance", LevelFailSample::instance);
+    RegisterPresence("AdsDisplayCheck.instance", AdsDisplayCheck::instance);
     RegisterPresence("AdNetworkOne.instance", AdNetworkOne::instance);
     RegisterPresence("AdNetworkTwo.instance", AdNetworkTwo::instance);
     StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);

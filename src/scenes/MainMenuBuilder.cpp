@@ -12,6 +12,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuPictures.h"
+#include "scenes/MenuPromoBuilder.h"
 #include "scenes/MenuUi.h"
 #include "scenes/UiFactory.h"
 
@@ -52,6 +53,7 @@ Menu* MainMenuBuilder::BuildMenu(const MenuUi& ui, MenuManager& manager, SelectP
         MenuPictures::Person(), F::Blue, &manager, "ShowSelectPic");
     profileButton->AddCall(&profile, "Open");
     ui.CoinCounter(page);
+    MenuPromoBuilder::BuildMainMenuParts(ui, page);
 
     Button* single = ui.TextButton("SinglePlayer", page, F::BottomCenter, Vector2(-330.0f, 40.0f),
                                    ModeButton, "SINGLE PLAYER", F::Green, menu, "SinglePlayer");
@@ -90,6 +92,7 @@ SettingPage* MainMenuBuilder::BuildSettings(const MenuUi& ui) {
                                Vector2(320.0f, 80.0f), "", 38);
     Button* close = ui.TextButton("Close", box, F::TopRight, Vector2(-14.0f, -14.0f),
                                   Vector2(64.0f, 64.0f), "X", F::Red, page, "Close");
+    MenuPromoBuilder::BuildSettingsRateButton(ui, box);
     group->back = close;
     group->first = sound;
     MenuUi::WakeClosed(object);

@@ -18,6 +18,7 @@
 #include "scenes/LobbyBuilder.h"
 #include "scenes/MainMenuBuilder.h"
 #include "scenes/MenuPictures.h"
+#include "scenes/MenuPromoBuilder.h"
 #include "scenes/MenuUi.h"
 #include "scenes/ProfilePageBuilder.h"
 #include "scenes/SoundManagerBuilder.h"
@@ -44,6 +45,8 @@ void MenuSceneBuilder::Build(Scene&) {
     MultiPlayerPage* lobby = LobbyBuilder::BuildMatching(ui, loading);
     Menu* menu = MainMenuBuilder::BuildMenu(ui, *manager, *profile);
     SettingPage* settings = MainMenuBuilder::BuildSettings(ui);
+    MenuPromoBuilder::BuildMenuAd(ui);
+    MenuPromoBuilder::BuildExitPopUp(ui);
     loading->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
 
     manager->_menu = menu;

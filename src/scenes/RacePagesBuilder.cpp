@@ -152,8 +152,10 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
     page->WatchVideoBtn = F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f),
                                         RowButton, "WATCH VIDEO", F::Orange, page, "WatchVideo")
                               ->gameObject();
-    Unwired(F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE",
-                          F::Grey, page, "ShareNow"));
+    // Offers the share prompt; the page shows it where there is one.
+    page->ShareBtn = F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton,
+                                   "SHARE", F::Blue, page, "ShareNow")
+                         ->gameObject();
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",

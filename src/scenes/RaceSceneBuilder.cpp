@@ -132,13 +132,26 @@ void RaceSceneBuilder::BuildSound() {
             ads->RunActions(static_cast<PageType>(page), level, score);
         }
     };
-    // Without the ad layer (a race started from the command line) no video is offered.
+    // Without the ad layer (a race started from the command line) no video, share or more
+    // games are offered.
     RaceHooks::ShowRewardVideo = nullptr;
+    RaceHooks::ShowSharePopUp = nullptr;
+    RaceHooks::ShowLCMoreGames = nullptr;
+    RaceHooks::HideLCMoreGames = nullptr;
     if (AdManager::instance) {
         RaceHooks::ShowRewardVideo = [](std::function<void(bool)> callback) {
             if (AdManager* ads = AdManager::instance.Get()) {
                 ads->ShowRewardVideoWithCallback(std::move(callback));
             }
+        };
+        RaceHooks::ShowSharePopUp = [] {
+            if (AdManager* ads = AdManager::instance.Get()) ads->ShowSharePopUp();
+        };
+        RaceHooks::ShowLCMoreGames = [] {
+            if (AdManager* ads = AdManager::instance.Get()) ads->ShowLCMoreGames();
+        };
+        RaceHooks::HideLCMoreGames = [] {
+            if (AdManager* ads = AdManager::instance.Get()) ads->HideLCMoreGames();
         };
     }
     RaceHooks::LevelWin = [] {

@@ -6,7 +6,6 @@
 #include "ads/GiftBoxPopUp.h"
 #include "ads/WatchToUnlockPopUp.h"
 #include "ads/WelcomeGiftPage.h"
-#include "menu/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuUi.h"
 #include "scenes/PopUpPictures.h"
+#include "scenes/PopUpUi.h"
 #include "scenes/UiFactory.h"
 
 namespace br {
@@ -24,51 +24,13 @@ namespace {
 
 using F = UiFactory;
 
-constexpr Vector2 WideButton{320.0f, 80.0f};
-constexpr Color Soft{0.80f, 0.82f, 0.88f, 1.0f};
-// The menu's card colour, opaque: nothing of the page beneath shows through a pop-up.
-constexpr Color Panel{0.12f, 0.17f, 0.28f, 1.0f};
-
-// A page over the whole screen that catches every press, with its panel "PopUp" at rest.
-GameObject* PopUpFrame(GameObject* canvas, const std::string& name, Vector2 panelSize,
-                       const Vector3& rest) {
-    GameObject* page = F::Stretched(name, canvas->transform());
-    auto* dim = page->AddComponent<Image>();
-    dim->color = F::Dim;
-    Image* panel =
-        F::Panel("PopUp", page->transform(), F::Center, Vector2(rest.x, rest.y), panelSize, Panel);
-    panel->raycastTarget = true;
-    page->AddComponent<FocusGroup>();
-    return page;
-}
-
-Transform* PanelOf(GameObject* page) {
-    return page->transform()->Find("PopUp");
-}
-
-void Title(Transform* panel, const std::string& text) {
-    F::Label("Title", panel, F::TopCenter, Vector2(0.0f, -20.0f), Vector2(560.0f, 64.0f), text, 48,
-             TextAnchor::MiddleCenter, F::Gold);
-}
-
-// A button of the pop-ups: the click sound, then its operation.
-Button* PopUpButton(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
-                    const std::string& caption, Color color, Component* target,
-                    const std::string& operation) {
-    Button* button =
-        F::TextButton(name, parent, F::Center, position, size, caption, color, nullptr, {});
-    button->AddListener([] {
-        if (SoundManager* sound = SoundManager::staticscript_soundMgr.Get()) sound->ButtonSound();
-    });
-    button->AddCall(target, operation);
-    return button;
-}
+constexpr Vector2 WideButton = PopUpUi::WideButton;
 
 // A button that asks for a rewarded video, marked with the play sign.
 Button* VideoButton(const std::string& name, Transform* parent, Vector2 position,
                     const std::string& caption, Component* target, const std::string& operation) {
-    Button* button =
-        PopUpButton(name, parent, position, WideButton, caption, F::Orange, target, operation);
+    Button* button = PopUpUi::TextButton(name, parent, position, WideButton, caption, F::Orange,
+                                         target, operation);
     MenuUi::Picture("Play", button->transform(), Vector2(0.0f, 0.5f), Vector2(18.0f, 0.0f),
                     Vector2(52.0f), PopUpPictures::Play())
         ->raycastTarget = false;
@@ -82,11 +44,12 @@ Button* VideoButton(const std::string& name, Transform* parent, Vector2 position
 // A quiet text-only dismiss button; its first child is the label that fades in.
 Button* NoThanks(Transform* parent, Vector2 position, Component* target,
                  const std::string& operation) {
-    Button* button = PopUpButton("NoThanksBtn", parent, position, Vector2(220.0f, 50.0f),
-                                 "No Thanks", Color(0.0f, 0.0f, 0.0f, 0.0f), target, operation);
+    Button* button =
+        PopUpUi::TextButton("NoThanksBtn", parent, position, Vector2(220.0f, 50.0f), "No Thanks",
+                            Color(0.0f, 0.0f, 0.0f, 0.0f), target, operation);
     if (Text* label = button->transform()->GetChild(0)->gameObject()->GetComponent<Text>()) {
         label->fontSize = 28;
-        label->color = Soft;
+        label->color = PopUpUi::Soft;
     }
     return button;
 }
@@ -106,11 +69,11 @@ GameObject* RewardPopUpsBuilder::Build(int welcomeGift) {
 }
 
 void RewardPopUpsBuilder::BuildCoinsAdded(GameObject* canvas) {
-    GameObject* object =
-        PopUpFrame(canvas, "CoinsAddedPopUp", Vector2(640.0f, 460.0f), CoinsAddedPopUp::PopUpRest);
+    GameObject* object = PopUpUi::Frame(canvas, "CoinsAddedPopUp", Vector2(640.0f, 460.0f),
+                                        CoinsAddedPopUp::PopUpRest);
     auto* page = object->AddComponent<CoinsAddedPopUp>();
-    Transform* panel = PanelOf(object);
-    Title(panel, "COINS ADDED");
+    Transform* panel = PopUpUi::PanelOf(object);
+    PopUpUi::Title(panel, "COINS ADDED");
     page->PopUp = panel->gameObject();
     page->Desc = F::Label("Desc", panel, F::Center, Vector2(0.0f, 110.0f), Vector2(580.0f, 50.0f),
                           "Thank you for Watching!", 32);
@@ -122,8 +85,9 @@ void RewardPopUpsBuilder::BuildCoinsAdded(GameObject* canvas) {
     Button* doubled = VideoButton("Claim2XBtn", panel, Vector2(0.0f, -85.0f), "CLAIM 2X", page,
                                   "Claim2XBtnClick");
     page->Claim2XBtn = doubled->gameObject();
-    Button* claim = PopUpButton("ClaimBtn", panel, Vector2(0.0f, -175.0f), Vector2(240.0f, 70.0f),
-                                "CLAIM", F::Green, page, "ClaimBtnClick");
+    Button* claim =
+        PopUpUi::TextButton("ClaimBtn", panel, Vector2(0.0f, -175.0f), Vector2(240.0f, 70.0f),
+                            "CLAIM", F::Green, page, "ClaimBtnClick");
     page->ClaimBtn = claim->gameObject();
     auto* focus = object->GetComponent<FocusGroup>();
     focus->first = doubled;
@@ -132,10 +96,10 @@ void RewardPopUpsBuilder::BuildCoinsAdded(GameObject* canvas) {
 
 void RewardPopUpsBuilder::BuildGiftBox(GameObject* canvas) {
     GameObject* object =
-        PopUpFrame(canvas, "GiftBoxPopUp", Vector2(620.0f, 480.0f), GiftBoxPopUp::PopUpRest);
+        PopUpUi::Frame(canvas, "GiftBoxPopUp", Vector2(620.0f, 480.0f), GiftBoxPopUp::PopUpRest);
     auto* page = object->AddComponent<GiftBoxPopUp>();
-    Transform* panel = PanelOf(object);
-    Title(panel, "A GIFT FOR YOU");
+    Transform* panel = PopUpUi::PanelOf(object);
+    PopUpUi::Title(panel, "A GIFT FOR YOU");
     page->PopUp = panel->gameObject();
     MenuUi::Picture("Gift", panel, F::Center, Vector2(0.0f, 70.0f), Vector2(150.0f),
                     PopUpPictures::Gift())
@@ -153,10 +117,10 @@ void RewardPopUpsBuilder::BuildGiftBox(GameObject* canvas) {
 }
 
 void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
-    GameObject* object = PopUpFrame(canvas, "WatchToUnlockPopUp", Vector2(640.0f, 500.0f),
-                                    WatchToUnlockPopUp::PopUpRest);
+    GameObject* object = PopUpUi::Frame(canvas, "WatchToUnlockPopUp", Vector2(640.0f, 500.0f),
+                                        WatchToUnlockPopUp::PopUpRest);
     auto* page = object->AddComponent<WatchToUnlockPopUp>();
-    Transform* panel = PanelOf(object);
+    Transform* panel = PopUpUi::PanelOf(object);
     page->PopUp = panel->gameObject();
     // The picture of the item on offer; none is offered in this game, so one stands ready.
     Image* gun = MenuUi::Picture("Gun_0", panel, F::Center, Vector2(0.0f, 60.0f), Vector2(170.0f),
@@ -165,7 +129,7 @@ void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
     page->AllGuns.emplace_back(gun->gameObject());
 
     GameObject* offer = F::Stretched("WatchTounlockPop", panel);
-    Title(offer->transform(), "UNLOCK FOR FREE");
+    PopUpUi::Title(offer->transform(), "UNLOCK FOR FREE");
     F::Label("Info", offer->transform(), F::Center, Vector2(0.0f, -50.0f), Vector2(580.0f, 44.0f),
              "Watch a video to unlock it", 30);
     Button* watch = VideoButton("WatchToUnlockBtn", offer->transform(), Vector2(0.0f, -125.0f),
@@ -175,12 +139,12 @@ void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
     page->NoThanksBtn = dismiss->gameObject();
 
     GameObject* success = F::Stretched("CongratulationsPop", panel);
-    Title(success->transform(), "CONGRATULATIONS!");
+    PopUpUi::Title(success->transform(), "CONGRATULATIONS!");
     F::Label("Info", success->transform(), F::Center, Vector2(0.0f, -50.0f), Vector2(580.0f, 44.0f),
              "Unlocked. Enjoy the ride!", 30);
     Button* next =
-        PopUpButton("ContinueBtn", success->transform(), Vector2(0.0f, -150.0f),
-                    Vector2(260.0f, 76.0f), "CONTINUE", F::Green, page, "ContinueBtnClick");
+        PopUpUi::TextButton("ContinueBtn", success->transform(), Vector2(0.0f, -150.0f),
+                            Vector2(260.0f, 76.0f), "CONTINUE", F::Green, page, "ContinueBtnClick");
     page->CongratulationsPop = success;
     auto* focus = object->GetComponent<FocusGroup>();
     focus->first = watch;
@@ -189,19 +153,20 @@ void RewardPopUpsBuilder::BuildWatchToUnlock(GameObject* canvas) {
 }
 
 void RewardPopUpsBuilder::BuildWelcomeGift(GameObject* canvas, int welcomeGift) {
-    GameObject* object =
-        PopUpFrame(canvas, "WelcomeGiftPage", Vector2(640.0f, 440.0f), WelcomeGiftPage::PopUpRest);
+    GameObject* object = PopUpUi::Frame(canvas, "WelcomeGiftPage", Vector2(640.0f, 440.0f),
+                                        WelcomeGiftPage::PopUpRest);
     auto* page = object->AddComponent<WelcomeGiftPage>();
-    Transform* panel = PanelOf(object);
-    Title(panel, "WELCOME GIFT");
+    Transform* panel = PopUpUi::PanelOf(object);
+    PopUpUi::Title(panel, "WELCOME GIFT");
     page->PopUp = panel->gameObject();
     MenuUi::Picture("Coin", panel, F::Center, Vector2(0.0f, 55.0f), Vector2(120.0f),
                     MenuPictures::Coin())
         ->raycastTarget = false;
     page->Desc = F::Label("Desc", panel, F::Center, Vector2(0.0f, -50.0f), Vector2(600.0f, 80.0f),
                           std::to_string(welcomeGift) + " coins to start your first ride!", 32);
-    Button* claim = PopUpButton("ClaimBtn", panel, Vector2(0.0f, -150.0f), Vector2(260.0f, 76.0f),
-                                "CLAIM", F::Green, page, "claimBtnClick");
+    Button* claim =
+        PopUpUi::TextButton("ClaimBtn", panel, Vector2(0.0f, -150.0f), Vector2(260.0f, 76.0f),
+                            "CLAIM", F::Green, page, "claimBtnClick");
     page->ClaimBtn = claim;
     object->GetComponent<FocusGroup>()->first = claim;
 }

@@ -12,6 +12,12 @@ struct SceneNames {
     static constexpr std::string_view Menu = "Menu";
     static constexpr int MenuIndex = 1;
     static constexpr std::string_view Race = "Theme_1";
+    // The ad test flow, reached only from the command line (--scene) and from one another.
+    static constexpr std::string_view MenuSample = "MenuSample";
+    static constexpr std::string_view LevelSelectionSample = "LevelSelectionSample";
+    static constexpr std::string_view UpgradeSample = "UpgradeSample";
+    static constexpr std::string_view InGameSample = "InGameSample";
+    static constexpr std::string_view AdsCheckPage = "AdsCheckPage";
 };
 
 }  // namespace br

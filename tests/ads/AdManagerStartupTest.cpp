@@ -56,6 +56,8 @@ TEST_F(AdManagerStartupTest, APictureAlreadyThereSkipsTheWaitAndOpensTheMenuAd) 
     EXPECT_EQ(ActiveScene(), "Menu");
     EXPECT_FALSE(loading->activeSelf());
     ASSERT_TRUE(MenuAdPage::instance);
+    // The page shows itself after the manager's menuAdDelay.
+    StepSeconds(ads->menuAdDelay + 0.1f);
     EXPECT_TRUE(MenuAdPage::instance->gameObject()->activeSelf());
     EXPECT_TRUE(ads->IsMenuAdOpened);
 }

@@ -401,6 +401,8 @@ TEST_F(AdManagerTest, TheMenuAdOpensAtMostOncePerRun) {
     Step();
     SceneManager::LoadScene("Menu");
     Step();
+    // The page shows itself after the manager's menuAdDelay.
+    StepSeconds(ads->menuAdDelay + 0.1f);
     EXPECT_TRUE(MenuAdPage::instance->gameObject()->activeSelf());
     EXPECT_TRUE(ads->IsMenuAdOpened);
 
@@ -408,8 +410,8 @@ TEST_F(AdManagerTest, TheMenuAdOpensAtMostOncePerRun) {
     Step();
     SceneManager::LoadScene("Menu");
     Step();
-    EXPECT_FALSE(MenuAdPage::instance->gameObject()->activeSelf());
     ads->ShowMenuAd();
+    StepSeconds(ads->menuAdDelay + 0.1f);
     EXPECT_FALSE(MenuAdPage::instance->gameObject()->activeSelf());
 }
 
@@ -421,11 +423,13 @@ TEST_F(AdManagerTest, TheMenuAdNeedsItsSwitchAndItsPicture) {
     ads->AdInPages = {0, 2, 0, 4, 0, 6};
     ads->menuAdImg = Picture();
     ads->ShowMenuAd();
+    StepSeconds(ads->menuAdDelay + 0.1f);
     EXPECT_FALSE(page->gameObject()->activeSelf());
 
     // The menu report opens it too, once the menu-ad switch is on.
     ads->AdInPages = {1, 2, 0, 4, 0, 6};
     Report(PageType::Menu);
+    StepSeconds(ads->menuAdDelay + 0.1f);
     EXPECT_TRUE(page->gameObject()->activeSelf());
     EXPECT_TRUE(ads->IsMenuAdOpened);
 }

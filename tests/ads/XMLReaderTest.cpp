@@ -92,8 +92,9 @@ TEST_F(XMLReaderTest, BothDocumentsApplyAndTheirPicturesArrive) {
     EXPECT_EQ(panel->MgListCount, 3);
     EXPECT_EQ(reader->NextMGIndex, 3);
 
-    // The menu opens after its wait, and with it the menu ad, whose picture is there.
-    StepSeconds(8.5f);
+    // The menu opens after its wait, and with it (a second later) the menu ad, whose picture
+    // is there.
+    StepSeconds(9.5f);
     EXPECT_EQ(ActiveScene(), "Menu");
     ASSERT_TRUE(MenuAdPage::instance);
     EXPECT_TRUE(MenuAdPage::instance->gameObject()->activeSelf());

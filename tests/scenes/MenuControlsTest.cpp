@@ -47,8 +47,11 @@ protected:
 
 TEST_F(MenuControlsTest, EveryButtonIsNamedAfterTheOperationItCalls) {
     OpenMenu();
-    // Buttons that a page field holds carry the field's name instead.
-    const std::set<std::string> fieldNamed = {"NextBtn", "Share", "LetsRaceBtn"};
+    // Buttons that a page field holds carry the field's name instead, and the rating buttons
+    // the name of what their handler makes them do.
+    const std::set<std::string> fieldNamed = {
+        "NextBtn",      "Share",     "LetsRaceBtn", "FacebookBtn", "YoutubeBtn", "TwitterBtn",
+        "InstagramBtn", "MenuAdImg", "CloseBtn",    "YesBtn",      "NoBtn",      "ShowRatePopUp"};
     int buttons = 0;
     Engine::Get().ForEachObject([&](GameObject& object) {
         auto* button = object.GetComponent<Button>();

@@ -485,6 +485,12 @@ const Engine::RegisteredScene* Engine::FindScene(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const RegisteredScene& scene : scenes_) names.push_back(scene.name);
+    return names;
+}
+
 bool Engine::LoadScene(std::string_view name) {
     const RegisteredScene* scene = FindScene(name);
     if (!scene) {

@@ -66,6 +66,9 @@ public:
     using SceneBuilder = std::function<void(Scene&)>;
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     void UnregisterAllScenes() { scenes_.clear(); }
+    bool HasScene(std::string_view name) const { return FindScene(name) != nullptr; }
+    // The registered scenes' names, in the order they were registered.
+    std::vector<std::string> SceneNames() const;
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
     bool loadPending() const { return pendingScene_ >= 0; }

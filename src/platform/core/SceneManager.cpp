@@ -16,6 +16,14 @@ bool SceneManager::LoadScene(int buildIndex) {
     return Engine::Get().LoadScene(buildIndex);
 }
 
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Engine::Get().HasScene(name);
+}
+
+std::vector<std::string> SceneManager::RegisteredNames() {
+    return Engine::Get().SceneNames();
+}
+
 Scene& SceneManager::GetActiveScene() {
     return Engine::Get().activeScene();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace br {
 
@@ -18,6 +19,8 @@ public:
     // False, with a log line, when no such scene is registered.
     static bool LoadScene(std::string_view name);
     static bool LoadScene(int buildIndex);
+    static bool IsRegistered(std::string_view name);
+    static std::vector<std::string> RegisteredNames();
     static Scene& GetActiveScene();
     static int AddSceneLoadedListener(std::function<void(Scene&)> listener);
     static void RemoveSceneLoadedListener(int id);

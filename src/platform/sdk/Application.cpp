@@ -8,6 +8,11 @@ std::string& Identifier() {
     return identifier;
 }
 
+bool& QuitFlag() {
+    static bool quit = false;
+    return quit;
+}
+
 }  // namespace
 
 const std::string& Application::identifier() {
@@ -16,6 +21,18 @@ const std::string& Application::identifier() {
 
 void Application::SetIdentifier(std::string identifier) {
     Identifier() = std::move(identifier);
+}
+
+void Application::Quit() {
+    QuitFlag() = true;
+}
+
+bool Application::quitRequested() {
+    return QuitFlag();
+}
+
+void Application::CancelQuit() {
+    QuitFlag() = false;
 }
 
 }  // namespace br

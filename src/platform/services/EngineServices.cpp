@@ -21,6 +21,8 @@
 #include "platform/render/UiPass.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Application.h"
+#include "platform/sdk/WebViewActivity.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Screen.h"
@@ -60,6 +62,9 @@ void RegisterEngineResets() {
     // What the sandbox services recorded: the ad networks' calls and the analytics events.
     StaticRegistry::RegisterReset("AdNetworkCalls", &AdNetworkCalls::Clear);
     StaticRegistry::RegisterReset("AnalyticsService", &AnalyticsService::Reset);
+    // The native side of the app as at launch, and no quit asked for.
+    StaticRegistry::RegisterReset("WebViewActivity", &WebViewActivity::Reset);
+    StaticRegistry::RegisterReset("Application.quit", &Application::CancelQuit);
 }
 
 }  // namespace
