@@ -8,6 +8,8 @@
 #include "platform/core/Scene.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Application.h"
+#include "platform/sdk/LinkLauncher.h"
 #include "platform/ui/Toast.h"
 
 namespace br {
@@ -58,6 +60,7 @@ AutomationDriver::AutomationDriver(HeadlessRunner& runner) : runner_(runner) {
         if (!call.placement.empty()) event["placement"] = call.placement;
         RecordEvent("ads", std::move(event));
     });
+    LinkLauncher::SetObserver([this](const std::string& link) { RecordEvent("links", link); });
     AnalyticsService::SetObserver([this](const AnalyticsService::Event& event) {
         RecordEvent("analytics", Json{{"status", AnalyticsService::StatusName(event.status)},
                                       {"name", event.name}});
@@ -70,6 +73,7 @@ AutomationDriver::~AutomationDriver() {
     Toast::SetObserver(nullptr);
     AdNetworkCalls::SetObserver(nullptr);
     AnalyticsService::SetObserver(nullptr);
+    LinkLauncher::SetObserver(nullptr);
     Log::SetSink(nullptr);
 }
 
@@ -115,7 +119,8 @@ std::string AutomationDriver::HandleLine(std::string_view line) {
 
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_) {
+    // The game may quit itself (the exit confirmation's "yes"), as "quit" does.
+    while (!quit_ && !Application::quitRequested()) {
         const LineRead read = ReadLine(in, line, MaxLineBytes);
         if (read == LineRead::End) break;
         if (read == LineRead::TooLong) {

@@ -115,6 +115,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_option("--mode", options.mode, "single or race")
         ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
     app.add_flag("--autoplay", options.autoplay, "The bus drives itself along the track");
+    app.add_option("--scene", options.scene,
+                   "Start in this scene, such as MenuSample or AdsCheckPage (see README)")
+        ->check(NotEmpty);
     auto* screenshot =
         app.add_option("--screenshot", options.screenshot, "Write a PNG of the window and quit");
     app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot")

@@ -31,6 +31,8 @@ struct LaunchOptions {
     std::optional<int> level;
     std::optional<int> bus;
     std::optional<Mode> mode;
+    // Starts the game in this registered scene (--scene); empty: the usual first scene.
+    std::string scene;
     std::string screenshot;
     float screenshotAfter = 3.0f;
     // Headless play without the driver stops after this much game time at the latest.

@@ -29,8 +29,10 @@
 #include "platform/sdk/AdSandboxSettings.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
+#include "platform/sdk/LinkLauncher.h"
 #include "platform/services/EngineServices.h"
 #include "race/UIManager.h"
+#include "scenes/AdLayerBuilder.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 #include "scenes/RaceSceneBuilder.h"
@@ -64,16 +66,35 @@ void GameApp::SetUpAdNetworks() {
 }
 
 bool GameApp::EnterFirstScene() {
+    if (options_.JumpsIntoRace()) {
+        Menu::isSinglePlayer =
+            options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
+        if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
+        if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
+    }
+    if (!options_.scene.empty()) {
+        // Any other scene than the start-up scene finds the ad layer as the start-up scene
+        // would have left it.
+        if (options_.scene != SceneNames::Startup) AdLayerBuilder::BuildWithoutStartup();
+        Engine::Get().LoadSceneNow(options_.scene);
+        return options_.scene != SceneNames::Race || RaceSceneBuilder::TrackError().empty();
+    }
     if (!options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
         return true;
     }
-    Menu::isSinglePlayer =
-        options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
-    if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
-    if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
     Engine::Get().LoadSceneNow(SceneNames::Race);
     return RaceSceneBuilder::TrackError().empty();
+}
+
+bool GameApp::CheckScene() const {
+    if (options_.scene.empty() || SceneManager::IsRegistered(options_.scene)) return true;
+    std::string names;
+    for (const std::string& name : SceneManager::RegisteredNames())
+        names += (names.empty() ? "" : ", ") + name;
+    std::cerr << "busrace: --scene: no scene is named \"" << options_.scene << "\" (the scenes are "
+              << names << ")\n";
+    return false;
 }
 
 void GameApp::ReportTrackError() {
@@ -89,6 +110,9 @@ int GameApp::Run() {
     }
     const std::uint64_t seed = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    GameStatics::RegisterAll();
+    GameScenes::RegisterAll();
+    if (!CheckScene()) return 2;
     Random::InitState(seed);
     OfflineMode::Set(options_.offline);
     ConfigServer::BaseUrl = options_.configUrl;
@@ -97,8 +121,6 @@ int GameApp::Run() {
     if (!OpenSavedData()) return 1;
 
     if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
-    GameStatics::RegisterAll();
-    GameScenes::RegisterAll();
 
     int code = 1;
     if (options_.drive) {
@@ -164,6 +186,8 @@ int GameApp::RunWindow() {
     AutoplaySystem autoplay;
     if (options_.autoplay) window.gameSystems.push_back(&autoplay);
     WindowLoop loop(window);
+    // A player's window hands links to the desktop; headless runs only record them.
+    LinkLauncher::SetLaunching(true);
     // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
         UIManager* pages = UIManager::Obj.Get();

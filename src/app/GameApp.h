@@ -19,6 +19,8 @@ private:
     // The start-up scene, or a race when the command line names one. False when the race's
     // level files did not load.
     bool EnterFirstScene();
+    // False, with a line naming the flag and the scene, when --scene names no scene.
+    bool CheckScene() const;
     void ReportTrackError();
     int RunDriver();
     int RunHeadless();

@@ -9,6 +9,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/sdk/Application.h"
 #include "platform/services/EngineServices.h"
 #include "platform/ui/Screen.h"
 
@@ -47,7 +48,8 @@ int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
         Clock::time_point last = started;
         bool shownFullscreen = window->fullscreen();
         bool firstFrameShown = false;
-        while (!window->quitRequested()) {
+        // The game quits itself (the exit confirmation's "yes") after committing its progress.
+        while (!window->quitRequested() && !Application::quitRequested()) {
             window->PollEvents(handleEvent);
             const Clock::time_point now = Clock::now();
             const float delta =

@@ -35,19 +35,6 @@
 
 using namespace br;
 
-namespace {
-
-// A page on an object that outlives the start-up scene, as the game's pages are reachable
-// whenever the manager opens them.
-template <typename T>
-T* PersistentPage(const char* name) {
-    GameObject* object = GameObject::Create(name);
-    object->AddComponent<DontDestroyOnLoad>();
-    return object->AddComponent<T>();
-}
-
-}  // namespace
-
 void AdsFixture::SetUp() {
     GameTest::SetUp();
     Engine::Get().UnregisterAllScenes();
@@ -65,7 +52,6 @@ void AdsFixture::SetUp() {
         loading = GameObject::Create("Loading");
         loading->AddComponent<DontDestroyOnLoad>();
         AdLayerBuilder::Build(loading);
-        ratePage = PersistentPage<RatePage>("RatePage");
     });
     Engine::Get().RegisterScene("Menu", 1, [this](Scene&) {
         ++menuLoads;
@@ -93,6 +79,7 @@ void AdsFixture::LoadStartup(const std::string& configBase) {
     watchToUnlock = WatchToUnlockPopUp::instance.Get();
     coinsPopUp = CoinsAddedPopUp::instance.Get();
     welcomeGift = WelcomeGiftPage::instance.Get();
+    ratePage = RatePage::instance.Get();
 }
 
 void AdsFixture::StartAds(const std::string& configBase) {

@@ -138,6 +138,11 @@ LinkGuard::Verdict LinkGuard::Check(std::string_view link) {
         return Refuse(fmt::format("the scheme \"{}\" is not allowed", scheme));
     if (const std::string problem = AddressCharacterProblem(link); !problem.empty())
         return Refuse(problem);
+    // "scheme://" and then the host at once; the address parser would guess at the rest.
+    const std::string_view rest = link.substr(scheme.size() + 1);
+    if (!rest.starts_with("//") || rest.size() == 2 ||
+        std::string_view("/?#").find(rest[2]) != std::string_view::npos)
+        return Refuse("it names no host");
     const std::string text(link);
     if (const std::string problem = WebAddressProblem(text); !problem.empty())
         return Refuse(problem);
