@@ -82,9 +82,9 @@ void MenuPromoBuilder::BuildSocialPanel(const MenuUi& ui, Transform* page) {
                           SocialButton, "", network.color, panel, network.operation);
         Transform* face = button->transform();
         F::Label("Network", face, F::TopCenter, Vector2(0.0f, -6.0f), Vector2(240.0f, 30.0f),
-                 network.name, 20, TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.8f));
-        F::Label("Text", face, F::Center, Vector2(0.0f, 4.0f), Vector2(240.0f, 40.0f),
-                 network.action, 32);
+                 network.name, 18, TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.8f));
+        F::Label("Text", face, F::Center, Vector2(0.0f, 4.0f), Vector2(250.0f, 40.0f),
+                 network.action, 28);
         MenuUi::Picture("Coin", face, F::BottomCenter, Vector2(-30.0f, 6.0f), Vector2(30.0f),
                         MenuPictures::Coin())
             ->raycastTarget = false;
@@ -100,8 +100,8 @@ void MenuPromoBuilder::BuildMoreGamesTile(const MenuUi& ui, Transform* page) {
                                  Tile, "", MenuUi::Card, nullptr, {});
     auto* controller = tile->gameObject()->AddComponent<OtherGameController>();
     tile->AddCall(controller, "MGBtnClick");
-    F::Label("Title", tile->transform(), F::TopCenter, Vector2(0.0f, -4.0f), Vector2(180.0f, 30.0f),
-             "MORE GAMES", 22, TextAnchor::MiddleCenter, F::Gold);
+    F::Label("Title", tile->transform(), F::TopCenter, Vector2(0.0f, -4.0f), Vector2(186.0f, 30.0f),
+             "MORE GAMES", 18, TextAnchor::MiddleCenter, F::Gold);
     Image* picture = F::Panel("OtherGameImage", tile->transform(), F::BottomCenter,
                               Vector2(0.0f, 8.0f), Vector2(150.0f), Color(1.0f, 1.0f, 1.0f, 1.0f));
     picture->raycastTarget = false;

@@ -47,7 +47,7 @@ void PromoPagesBuilder::BuildRatePage(GameObject* canvas) {
     PopUpUi::Title(panel, "RATE US");
     page->PopUp = panel->gameObject();
     page->Desc = F::Label("Desc", panel, F::Center, Vector2(0.0f, 100.0f), Vector2(600.0f, 50.0f),
-                          "Enjoying Bus Race? Tell us with a few stars!", 28);
+                          "Do you like Bus Race? Rate us!", 30);
     // Star buttons from the first: an unlit star, with its lit picture above it.
     Button* firstStar = nullptr;
     for (int star = 1; star <= StarCount; ++star) {
@@ -104,8 +104,8 @@ void PromoPagesBuilder::BuildMoreGames(GameObject* canvas) {
     Image* card = F::Panel("LCMoreGames", canvas->transform(), Vector2(1.0f, 0.5f),
                            Vector2(-12.0f, 0.0f), Vector2(170.0f, 230.0f), PopUpUi::Panel);
     auto* panel = card->gameObject()->AddComponent<LCMoreGames>();
-    F::Label("Title", card->transform(), F::TopCenter, Vector2(0.0f, -8.0f), Vector2(160.0f, 40.0f),
-             "MORE GAMES", 22, TextAnchor::MiddleCenter, F::Gold);
+    F::Label("Title", card->transform(), F::TopCenter, Vector2(0.0f, -8.0f), Vector2(166.0f, 40.0f),
+             "MORE GAMES", 19, TextAnchor::MiddleCenter, F::Gold);
     for (int i = 0; i < MoreGamesTiles; ++i) {
         Button* tile = PopUpUi::TextButton("MGBtnClick_" + std::to_string(i), card->transform(),
                                            Vector2(0.0f, -18.0f), Vector2(150.0f), "",

@@ -96,7 +96,7 @@ void BuildLevelComplete(GameObject* canvas) {
     Transform* panel = PopUpUi::PanelOf(object);
     PopUpUi::Title(panel, "LEVEL COMPLETE");
     page->PopUp = panel->gameObject();
-    page->CoinsTxt = F::Label("CoinsTxt", panel, F::Center, Vector2(0.0f, 95.0f),
+    page->CoinsTxt = F::Label("CoinsTxt", panel, F::Center, Vector2(0.0f, 75.0f),
                               Vector2(500.0f, 60.0f), "", 40, TextAnchor::MiddleCenter, F::Gold);
     page->DoubleRewardBtn =
         PopUpUi::TextButton("WatchVideoDoubleReward", panel, Vector2(0.0f, 5.0f),
