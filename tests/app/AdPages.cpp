@@ -84,14 +84,18 @@ const std::vector<AdPageShot>& AdPageShots() {
     return shots;
 }
 
-void ShowAdPage(RaceWindow& window, const AdPageShot& shot) {
-    // Everything as at launch first: the reset also empties the saved progress.
+void StartFreshForShot() {
+    // The reset also empties the saved progress.
     Engine::Get().Reset();
     // Nobody closes the ads while they are looked at.
     AdSandboxSettings::Both settings;
     settings.one.Viewer = AdViewer::Waits;
     settings.two.Viewer = AdViewer::Waits;
     AdSandboxSettings::SetLaunch(settings);
+}
+
+void ShowAdPage(RaceWindow& window, const AdPageShot& shot) {
+    StartFreshForShot();
     if (!shot.firstStart) PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "true");
     window.EnterScene(std::string(SceneNames::Startup));
     if (!shot.firstStart) window.Run(8.5f, Frame);

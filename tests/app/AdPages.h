@@ -24,6 +24,10 @@ struct AdPageShot {
 
 const std::vector<AdPageShot>& AdPageShots();
 
+// Everything as at launch (saved progress empty, in memory), the sandbox ads waiting for the
+// player to close them, as the page screenshots want it.
+void StartFreshForShot();
+
 // Starts the game fresh (launch defaults, saved progress in memory) through the start-up scene,
 // then opens and settles the page in the window.
 void ShowAdPage(RaceWindow& window, const AdPageShot& shot);

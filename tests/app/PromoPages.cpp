@@ -3,15 +3,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "AdPages.h"
 #include "RaceWindow.h"
 #include "ads/AdManager.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
-#include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/PictureDecoder.h"
-#include "platform/sdk/AdSandboxSettings.h"
 #include "promo/ExitPopUp.h"
 #include "promo/LCMoreGames.h"
 #include "promo/LevelCompleteSample.h"
@@ -112,12 +111,7 @@ const std::vector<PromoPageShot>& PromoPageShots() {
 }
 
 void ShowPromoPage(RaceWindow& window, const PromoPageShot& shot) {
-    // Everything as at launch first: the reset also empties the saved progress.
-    Engine::Get().Reset();
-    AdSandboxSettings::Both settings;
-    settings.one.Viewer = AdViewer::Waits;
-    settings.two.Viewer = AdViewer::Waits;
-    AdSandboxSettings::SetLaunch(settings);
+    StartFreshForShot();
     PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "true");
     StoreManager::SET_COINS(2400);
     window.EnterScene(shot.scene);
