@@ -10,6 +10,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/sdk/Application.h"
+#include "platform/sdk/WebViewActivity.h"
 #include "platform/services/EngineServices.h"
 #include "platform/ui/Screen.h"
 
@@ -77,6 +78,11 @@ int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
                 firstFrameShown = true;
                 Log::Info("--- first frame drawn");
             }
+        }
+        // A closed window is the native side asking the game to quit: it commits what it
+        // must keep, as its own "yes" does. A run without the game's receiver just ends.
+        if (window->quitRequested() && !Application::quitRequested()) {
+            WebViewActivity::SendToGame("ExitApp", "window closed");
         }
         if (GlRenderer* renderer = services.renderer()) {
             if (const int errors = renderer->TakeErrorCount(); errors > 0) {

@@ -126,8 +126,8 @@ TEST_F(AdsDisplayCheckTest, NetworkTwoShowsAtOnceAndSaysWhenItFailed) {
         StepSeconds(1.2f);
         Calls();
         Click(c.video ? "NetworkTwoRewardedShow" : "NetworkTwoInterstitalShow");
-        EXPECT_EQ(Calls(), std::vector<std::string>{c.video ? "2:Show:rewardedVideo"
-                                                            : "2:Show:default"});
+        EXPECT_EQ(Calls(),
+                  std::vector<std::string>{c.video ? "2:Show:rewardedVideo" : "2:Show:default"});
         StepUntilAdsClose();
         EXPECT_EQ(toasts, c.toasts);
         EXPECT_EQ(outcomes, c.outcomes);

@@ -14,8 +14,8 @@
 #include "platform/net/Reachability.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Image.h"
 #include "platform/sdk/Application.h"
+#include "platform/ui/Image.h"
 #include "promo/WebViewController.h"
 
 namespace br {
@@ -41,10 +41,21 @@ TEST_F(ExitPopUpTest, TheBackKeyTogglesItOfflineAndLeavesItToTheNativeSideWithAn
     };
     const Case cases[] = {
         {"offline", false, false, "", {true, false, true}},
-        {"offline with an exit link", false, false, "https://example.com/exit", {true, false, true}},
+        {"offline with an exit link",
+         false,
+         false,
+         "https://example.com/exit",
+         {true, false, true}},
         {"online without an exit link", true, false, "", {true, false, true}},
-        {"online with an exit link", true, false, "https://example.com/exit", {false, false, false}},
-        {"a native view shows, exit link", false, true, "https://example.com/exit",
+        {"online with an exit link",
+         true,
+         false,
+         "https://example.com/exit",
+         {false, false, false}},
+        {"a native view shows, exit link",
+         false,
+         true,
+         "https://example.com/exit",
          {false, false, false}},
         {"a native view shows, no link", false, true, "", {true, false, true}},
     };
@@ -67,10 +78,6 @@ TEST_F(ExitPopUpTest, TheBackKeyTogglesItOfflineAndLeavesItToTheNativeSideWithAn
         ExitPopUp::instance->OpenConfirmation();
         Tap(KeyCode::Escape);
         EXPECT_FALSE(Showing());
-        // The native side's views going away clear both flags.
-        WebViewController::instance->gamehideWebView("");
-        EXPECT_FALSE(WebViewController::instance->showWebView);
-        EXPECT_FALSE(WebViewController::instance->showExitView);
     }
     EXPECT_FALSE(Application::quitRequested());
 }

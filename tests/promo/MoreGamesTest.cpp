@@ -35,7 +35,8 @@ protected:
             ads->MgLinkToList.push_back("https://example.com/game-" + std::to_string(i));
             const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(i), 0, 0, 255};
             const bool absent = std::find(missing.begin(), missing.end(), i) != missing.end();
-            ads->MgImgList.push_back(absent ? Sprite{} : Sprite{{}, Texture::FromPixels(1, 1, rgba)});
+            ads->MgImgList.push_back(absent ? Sprite{}
+                                            : Sprite{{}, Texture::FromPixels(1, 1, rgba)});
         }
         LCMoreGames::instance->CreateMGList(count);
     }

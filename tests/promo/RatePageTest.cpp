@@ -41,14 +41,9 @@ TEST_F(RatePageTest, StarsLightUpToTheClickAndNeverGoOutUntilTheNextOpening) {
         const char* offered;
     };
     const Case cases[] = {
-        {{}, "00000", "none"},
-        {{3}, "11100", "thanks"},
-        {{3, 5}, "11111", "rate"},
-        {{5, 2}, "11111", "thanks"},
-        {{4}, "11110", "rate"},
-        {{1, 4, 3}, "11110", "thanks"},
-        {{9}, "11111", "rate"},
-        {{0}, "00000", "thanks"},
+        {{}, "00000", "none"},       {{3}, "11100", "thanks"}, {{3, 5}, "11111", "rate"},
+        {{5, 2}, "11111", "thanks"}, {{4}, "11110", "rate"},   {{1, 4, 3}, "11110", "thanks"},
+        {{9}, "11111", "rate"},      {{0}, "00000", "thanks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.clicks));
@@ -97,7 +92,8 @@ TEST_F(RatePageTest, RatingOpensTheStorePageAndAnnouncesItsCoinsTwoSecondsLater)
         EXPECT_FALSE(IsOpen(RatePage::instance.Get()));
         EXPECT_EQ(links.size(), c.storeOpened ? 1u : 0u);
         if (c.storeOpened) {
-            EXPECT_EQ(links[0], "https://play.google.com/store/apps/details?id=com.example.busrace");
+            EXPECT_EQ(links[0],
+                      "https://play.google.com/store/apps/details?id=com.example.busrace");
         }
         StepSeconds(1.8f);
         EXPECT_EQ(CoinsAnnounced(), "");

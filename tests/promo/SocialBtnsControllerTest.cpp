@@ -28,7 +28,8 @@ protected:
         const Ref<GameObject>* buttons[] = {&panel.FacebookBtn, &panel.YoutubeBtn,
                                             &panel.TwitterBtn, &panel.InstagramBtn};
         for (int i = 0; i < 4; ++i) {
-            if ((*buttons[i])->activeSelf()) offered += (offered.empty() ? "" : "+") + std::string(Names[i]);
+            if ((*buttons[i])->activeSelf())
+                offered += (offered.empty() ? "" : "+") + std::string(Names[i]);
         }
         return offered.empty() ? "none" : offered;
     }
@@ -97,8 +98,7 @@ TEST_F(SocialBtnsControllerTest, APressOpensThePageMarksItUsedAndPaysTwoSecondsL
         const char* next;
     };
     const Case cases[] = {
-        {"FacebookBtn", 0, AdLayerBuilder::FacebookPageLink, PrefKeys::FacebookUsed, "",
-         "Youtube"},
+        {"FacebookBtn", 0, AdLayerBuilder::FacebookPageLink, PrefKeys::FacebookUsed, "", "Youtube"},
         {"YoutubeBtn", 25, AdLayerBuilder::YoutubeChannelLink, PrefKeys::YoutubeUsed,
          "25 Thank you for Sharing!", "Twitter"},
         {"TwitterBtn", 25, AdLayerBuilder::TwitterPageLink, PrefKeys::TwitterUsed,

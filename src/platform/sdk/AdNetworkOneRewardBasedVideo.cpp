@@ -19,8 +19,8 @@ void AdNetworkOneRewardBasedVideo::Show() {
     handlers.rewarded = [self] {
         if (self) self->OnAdRewarded.Raise(self.Get(), {RewardType, 1.0});
     };
-    Present(SandboxAdPage::Kind::RewardedVideo, "Network one - rewarded video",
-            std::move(handlers), [self] {
+    Present(SandboxAdPage::Kind::RewardedVideo, "Network one - rewarded video", std::move(handlers),
+            [self] {
                 if (self) self->OnAdStarted.Raise(self.Get(), {});
             });
 }

@@ -2,17 +2,22 @@
 
 #include <SDL.h>
 
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Toast.h"
 
 namespace br {
 namespace {
 
+constexpr const char* DefaultReceiver = "WebViewController";
+
 struct BridgeState {
     bool available = true;
     bool toastsReady = false;
     int openHandles = 0;
     std::string clipboard;
+    std::string receiver = DefaultReceiver;
 };
 
 BridgeState& State() {
@@ -84,6 +89,28 @@ WebViewActivity::Result WebViewActivity::shareIt(int descriptionType) {
     return {};
 }
 
+WebViewActivity::Result WebViewActivity::SendToGame(const std::string& method,
+                                                    const std::string& argument) {
+    const ClassHandle handle;
+    if (std::string problem = handle.Problem(); !problem.empty())
+        return Failed("SendToGame", std::move(problem));
+    GameObject* object = GameObject::FindIncludingInactive(State().receiver);
+    // A run without the game's receiver (a race from the command line) is no fault.
+    if (!object) return Result{"no object is named " + State().receiver};
+    const OperationValue args[] = {argument};
+    for (const auto& component : object->components()) {
+        const OperationTable::Operation* op = component->Operations().Find(method);
+        if (!op || op->arity != 1) continue;
+        op->invoke(*component, args);
+        return {};
+    }
+    return Failed("SendToGame", State().receiver + " has no operation " + method);
+}
+
+void WebViewActivity::SetGameObjectName(std::string name) {
+    State().receiver = std::move(name);
+}
+
 void WebViewActivity::SetAvailable(bool available) {
     State().available = available;
 }
@@ -109,6 +136,7 @@ void WebViewActivity::Reset() {
     state.available = true;
     state.toastsReady = false;
     state.clipboard.clear();
+    state.receiver = DefaultReceiver;
 }
 
 }  // namespace br
