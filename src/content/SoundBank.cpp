@@ -5,6 +5,7 @@
 #include <future>
 
 #include "content/ClipNames.h"
+#include "content/VehicleClips.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/WavFile.h"
@@ -343,6 +344,10 @@ void SoundBank::Load() {
         {FailJingle, false},
         {ButtonClick, false},
         {OpponentShuffle, true},
+        {[] { return VehicleClips::BusEngine(Rate); }, true},
+        {[] { return VehicleClips::Crash(Rate); }, false},
+        {[] { return VehicleClips::Horn(Rate); }, true},
+        {[] { return VehicleClips::TyreSkid(Rate); }, true},
     };
     // The clips share nothing, so they are made side by side; the biggest go first.
     std::vector<std::future<std::shared_ptr<const AudioClip>>> made;

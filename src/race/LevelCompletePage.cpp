@@ -38,6 +38,7 @@ void LevelCompletePage::Reflect(FieldVisitor& v) {
     v.Visit("LevelScore_Txt", LevelScore_Txt);
     v.Visit("RaceReward_Txt", RaceReward_Txt);
     v.Visit("CoinsEarn_Txt", CoinsEarn_Txt);
+    v.Visit("Title_Txt", Title_Txt);
     v.Visit("Loading", Loading);
 }
 
@@ -69,8 +70,9 @@ void LevelCompletePage::Open() {
 
     if (Menu::isSinglePlayer) {
         PaySinglePlayer();
-    } else if (IsPlayerFirst) {
-        StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+    } else {
+        if (IsPlayerFirst) StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+        ShowRaceResult();
     }
 
     if (RaceHooks::LevelWin) RaceHooks::LevelWin();
@@ -94,6 +96,18 @@ void LevelCompletePage::PaySinglePlayer() {
     if (LevelSelectionPage::CurrentLevel >= unlocked) {
         PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, unlocked + 1);
     }
+}
+
+void LevelCompletePage::ShowRaceResult() {
+    if (Title_Txt) {
+        Title_Txt->text = IsPlayerFirst ? WonTitle : LostTitle;
+        Title_Txt->color =
+            IsPlayerFirst ? Color(1.0f, 0.84f, 0.2f, 1.0f) : Color(1.0f, 0.4f, 0.35f, 1.0f);
+    }
+    const int stake = SelectMultiLevel::BetAmount;
+    if (LevelScore_Txt) LevelScore_Txt->text = std::to_string(stake);
+    if (RaceReward_Txt) RaceReward_Txt->text = std::to_string(IsPlayerFirst ? 2 * stake : 0);
+    if (CoinsEarn_Txt) CoinsEarn_Txt->text = std::to_string(StoreManager::GET_COINS());
 }
 
 void LevelCompletePage::Close() {

@@ -24,6 +24,8 @@ public:
     Ref<Text> LevelScore_Txt;
     Ref<Text> RaceReward_Txt;
     Ref<Text> CoinsEarn_Txt;
+    // The page's title; a race names its winner there.
+    Ref<Text> Title_Txt;
     // Shown while the next scene loads.
     Ref<GameObject> Loading;
 
@@ -42,8 +44,15 @@ public:
     void WatchVideo() {}
     void ShareNow() {}
 
+    // A race's title by its winner.
+    static constexpr const char* WonTitle = "YOU WIN";
+    static constexpr const char* LostTitle = "YOU LOST";
+
 private:
     void PaySinglePlayer();
+    // A race's result: the title by the winner, the rows the stake, the prize won and the
+    // balance after it.
+    void ShowRaceResult();
 };
 
 }  // namespace br

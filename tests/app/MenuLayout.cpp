@@ -13,6 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTextLayout.h"
 
 namespace br {
 namespace {
@@ -56,45 +57,22 @@ const GameObject* PageOf(const GameObject& object, const GameObject& canvas) {
     return t->gameObject();
 }
 
-// Lines as the interface pass wraps them: at spaces, to the box width.
-std::vector<std::string> Wrap(UiTextCache& cache, std::string_view text, int pixelSize,
-                              float width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string word(text.substr(at, end - at));
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && static_cast<float>(cache.Measure(candidate, pixelSize)) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-        at = end + 1;
-    }
-    lines.push_back(line);
-    return lines;
-}
-
-// The box the label's text covers once drawn, in screen pixels.
+// The box the label's text covers once drawn, in screen pixels: laid out the way the
+// interface pass lays it out, shrunk to fit when it would not.
 Rect TextExtent(UiTextCache& cache, const Text& label, const Canvas& canvas, const Rect& box) {
-    const int pixelSize =
+    const int wanted =
         std::max(1, static_cast<int>(std::lround(label.fontSize * canvas.scaleFactor())));
-    float width = 0.0f;
-    const auto lines = Wrap(cache, label.text, pixelSize, box.size.x);
-    for (const std::string& l : lines)
-        width = std::max(width, static_cast<float>(cache.Measure(l, pixelSize)));
-    const float height =
-        static_cast<float>(cache.LineSkip(pixelSize)) * static_cast<float>(lines.size());
-    const int anchor = static_cast<int>(label.alignment);
-    const float across = static_cast<float>(anchor % 3) * 0.5f;
-    const float down = static_cast<float>(anchor / 3) * 0.5f;
-    const float left = box.min.x + (box.size.x - width) * across;
-    const float top = box.max().y - (box.size.y - height) * down;
-    return Rect{Vector2(left, top - height), Vector2(width, height)};
+    const int pixelSize = UiTextLayout::FitPixelSize(label.text, wanted, box.size, true, cache);
+    const auto lines =
+        UiTextLayout::Place(label.text, pixelSize, box.min, box.size, label.alignment, true, cache);
+    if (lines.empty()) return Rect{box.center(), Vector2(0.0f)};
+    Vector2 low = lines.front().min;
+    Vector2 high = lines.front().min + lines.front().size;
+    for (const UiTextLayout::Line& line : lines) {
+        low = glm::min(low, line.min);
+        high = glm::max(high, line.min + line.size);
+    }
+    return Rect{low, high - low};
 }
 
 }  // namespace

@@ -49,6 +49,37 @@ std::vector<std::string> UiTextLayout::Wrap(std::string_view text, float maxWidt
     return lines;
 }
 
+int UiTextLayout::FitPixelSize(std::string_view text, int pixelSize, Vector2 boxSize, bool wrap,
+                               UiTextMetrics& metrics) {
+    if (!metrics.ready() || text.empty() || boxSize.x <= 0.0f || boxSize.y <= 0.0f) {
+        return pixelSize;
+    }
+    // Half a pixel of slack, as the box's edges fall between pixels.
+    const auto fits = [&](int size) {
+        const std::vector<std::string> lines = Wrap(text, wrap ? boxSize.x : 0.0f, size, metrics);
+        if (static_cast<float>(metrics.LineSkip(size)) * static_cast<float>(lines.size()) >
+            boxSize.y + 0.5f) {
+            return false;
+        }
+        for (const std::string& line : lines) {
+            if (static_cast<float>(metrics.Measure(line, size)) > boxSize.x + 0.5f) return false;
+        }
+        return true;
+    };
+    if (fits(pixelSize)) return pixelSize;
+    const int smallest = std::min(pixelSize, MinFitPixels);
+    // The largest size that fits, by halving the range between one that does and one that
+    // does not.
+    int low = smallest;
+    int high = pixelSize;
+    if (!fits(low)) return low;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
 std::vector<UiTextLayout::Line> UiTextLayout::Place(std::string_view text, int pixelSize,
                                                     Vector2 boxMin, Vector2 boxSize,
                                                     TextAnchor anchor, bool wrap,

@@ -316,7 +316,7 @@ TEST_F(UiBatcherTest, TargetScaleAndTurnsMoveTheCorners) {
 
     // Half the window's size: everything lands at half the pixels, text at half the size.
     rect->transform()->SetLocalEulerAngles(Vector3(0.0f));
-    Label("Hi", {0.0f, 0.0f}, {200.0f, 40.0f}, 40, TextAnchor::LowerLeft);
+    Label("Hi", {0.0f, 0.0f}, {200.0f, 60.0f}, 40, TextAnchor::LowerLeft);
     const std::vector<UiBatch>& batches = Build(640, 360);
     ASSERT_EQ(batches.size(), 2u);
     ExpectBox(BoundsOf(batcher, batches[0]), {100.0f, 50.0f}, {150.0f, 75.0f});
