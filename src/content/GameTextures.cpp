@@ -218,10 +218,10 @@ std::shared_ptr<Texture> GameTextures::LightPool(int width, int height) {
         // The first row (texture v = 0) is the lamp's end.
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
         // The beam widens ahead and fades with distance; both ends blend in softly.
-        const float spread = 0.18f + 0.32f * v;
+        const float spread = 0.25f + 0.25f * v;
         const float across = glm::clamp(1.0f - std::abs(u) / spread, 0.0f, 1.0f);
-        const float along = glm::clamp(v * 8.0f, 0.0f, 1.0f) * (1.0f - v) * (1.0f - v);
-        return Shade(warm, across * across * along);
+        const float along = glm::clamp(v * 6.0f, 0.0f, 1.0f) * std::pow(1.0f - v, 1.5f);
+        return Shade(warm, across * along);
     });
     texture->SetRepeat(false);
     return texture;

@@ -45,6 +45,10 @@ void FinishGateBuilder::Build(const TrackBox& box, float clearance, bool night,
     posts->mainTextureScale = Vector2(1.0f, top / (8.0f * 0.35f));
     auto banner = std::make_shared<Material>("FinishBanner", Color{1.0f, 1.0f, 1.0f, 1.0f});
     banner->mainTexture = GameTextures::FinishBanner();
+    // Upright and the right way round for a bus driving towards it: a box's face towards the
+    // bus has its texture turned half round.
+    banner->mainTextureScale = Vector2(-1.0f, -1.0f);
+    banner->mainTextureOffset = Vector2(1.0f, 1.0f);
     // Readable at night as well: the banner is lit from within.
     banner->unlit = night;
 

@@ -89,8 +89,8 @@ constexpr float BusWheelRadius = 0.5f;
 // Where the models' fronts are, and the light their headlights throw on the road.
 constexpr float BusFront = 6.05f;
 constexpr float CarFront = 2.3f;
-constexpr Vector2 BusLightPool{5.0f, 16.0f};
-constexpr Vector2 CarLightPool{3.6f, 11.0f};
+constexpr Vector2 BusLightPool{6.5f, 18.0f};
+constexpr Vector2 CarLightPool{4.2f, 12.0f};
 
 int Clamp(int index, int count) {
     return std::clamp(index, 0, count - 1);

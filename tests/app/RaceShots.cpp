@@ -4,7 +4,8 @@
 //
 // Needs an X display (run it under `xvfb-run -a -s "-screen 0 1280x720x24"`). For every size
 // (default 1280x720 and 800x600) it writes race-level{1,3,8}*.png and race-mode.png (a race picks
-// its own level) with the HUD after a few seconds of autoplay, two near a traffic light, and
+// its own level) with the HUD after a few seconds of autoplay, two near a traffic light, one
+// each near a booster pad, the finish gate and level 15's water, and
 // page-{pause,resume,complete,fail}.png on level 1.
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "RaceWindow.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -29,21 +31,35 @@ struct Shot {
     bool race;
     float seconds;
     std::function<void(br::UIManager&)> page;
-    // Drive on (up to a minute) until a traffic light is this close to the bus; 0 = no wait.
-    float signalWithin = 0.0f;
+    // Drive on (up to a minute) until something of these tags, or named with this prefix,
+    // is this close to the bus; 0 = no wait.
+    float within = 0.0f;
+    std::vector<std::string> tags = {};
+    std::string namePrefix = {};
 };
 
-// Distance from the player's bus to the nearest traffic light; huge without either.
-float SignalDistance() {
+const std::vector<std::string> Signals = {br::TrackNames::RedSignalTag,
+                                          br::TrackNames::GreenSignalTag};
+
+// Distance from the player's bus to the nearest thing the shot waits for; huge without either.
+float Distance(const Shot& shot) {
     const br::IngameManager* level = br::IngameManager::Obj.Get();
     const br::GameObject* bus = level ? level->_player.Get() : nullptr;
     if (!bus) return 1e9f;
     float nearest = 1e9f;
-    for (const char* tag : {br::TrackNames::RedSignalTag, br::TrackNames::GreenSignalTag}) {
-        for (br::GameObject* signal : br::GameObject::FindGameObjectsWithTag(tag)) {
-            nearest = std::min(nearest, glm::distance(signal->transform()->position(),
-                                                      bus->transform()->position()));
-        }
+    const auto measure = [&](const br::GameObject& thing) {
+        nearest = std::min(nearest, glm::distance(thing.transform()->position(),
+                                                  bus->transform()->position()));
+    };
+    for (const std::string& tag : shot.tags) {
+        for (br::GameObject* thing : br::GameObject::FindGameObjectsWithTag(tag)) measure(*thing);
+    }
+    if (!shot.namePrefix.empty()) {
+        br::Engine::Get().ForEachObject([&](br::GameObject& object) {
+            if (object.activeInHierarchy() && object.name().rfind(shot.namePrefix, 0) == 0)
+                measure(object);
+            return true;
+        });
     }
     return nearest;
 }
@@ -58,8 +74,8 @@ bool Take(const Shot& shot, int width, int height, const std::filesystem::path& 
     if (!window.open()) return false;
     window.EnterRace();
     window.Run(shot.seconds);
-    for (int frame = 0; shot.signalWithin > 0.0f && frame < 1800; ++frame) {
-        if (SignalDistance() < shot.signalWithin) break;
+    for (int frame = 0; shot.within > 0.0f && frame < 1800; ++frame) {
+        if (Distance(shot) < shot.within) break;
         window.Run(1.0f / 30.0f);
     }
     if (shot.page) {
@@ -91,9 +107,12 @@ int main(int argc, char** argv) {
         {"race-level1", 1, false, 7.0f, {}},
         {"race-mode", 1, true, 7.0f, {}},
         {"race-level3-night", 3, false, 9.0f, {}},
-        {"race-level3-signal", 3, false, 6.0f, {}, 40.0f},
+        {"race-level3-signal", 3, false, 6.0f, {}, 40.0f, Signals},
         {"race-level8", 8, false, 9.0f, {}},
-        {"race-level8-signal", 8, false, 6.0f, {}, 40.0f},
+        {"race-level8-signal", 8, false, 6.0f, {}, 40.0f, Signals},
+        {"race-booster", 5, false, 0.2f, {}, 48.0f, {br::TrackNames::BoosterTag}},
+        {"race-finish", 1, false, 5.0f, {}, 38.0f, {br::TrackNames::FinishTag}},
+        {"race-level15-water", 15, false, 3.0f, {}, 70.0f, {}, "Water_"},
         {"race-countdown", 1, false, 1.0f, {}},
         {"page-pause", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowPausePage(); }},
         {"page-resume", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowResumePage(); }},
