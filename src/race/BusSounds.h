@@ -23,9 +23,9 @@ public:
     Ref<AudioSource> crashSound;
 
     // Engine pitch at a standstill and at top speed; the throttle adds a little on top.
-    float idlePitch = 0.6f;
-    float topPitch = 1.7f;
-    float throttlePitch = 0.12f;
+    float idlePitch = 0.9f;
+    float topPitch = 2.4f;
+    float throttlePitch = 0.15f;
     // Engine loudness idling and at full throttle and speed.
     float idleVolume = 0.35f;
     float fullVolume = 0.9f;

@@ -20,6 +20,10 @@ void CrashFeedback::Awake() {
     Show();
 }
 
+void CrashFeedback::Start() {
+    Show();
+}
+
 void CrashFeedback::Crash(float strength) {
     strength = std::clamp(strength, 0.0f, 1.0f);
     opacity_ = std::max(opacity_, maxOpacity * (0.35f + 0.65f * strength));

@@ -25,6 +25,7 @@ public:
 
     void Reflect(FieldVisitor& visitor) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     // Flashes and shakes for a crash of `strength` (0..1); a stronger one overrides a weaker.

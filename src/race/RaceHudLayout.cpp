@@ -32,6 +32,7 @@ void RaceHudLayout::Reflect(FieldVisitor& v) {
     v.Visit("rightColumn", rightColumn);
     v.Visit("topRow", topRow);
     v.Visit("routeMapWidth", routeMapWidth);
+    v.Visit("routeMapOverhang", routeMapOverhang);
     v.Visit("helpWidth", helpWidth);
 }
 
@@ -95,7 +96,7 @@ void RaceHudLayout::LayOut(Vector2 canvasSize) {
     }
     if (RouteMap) {
         RectTransform& bar = *RouteMap;
-        const float room = std::max(right - left - 2.0f * gap, 80.0f);
+        const float room = std::max(right - left - 2.0f * (gap + routeMapOverhang), 80.0f);
         bar.sizeDelta.x = std::min(routeMapWidth, room);
         bar.SetAnchoredPosition(
             Vector2((left + right) * 0.5f - width * 0.5f, bar.anchoredPosition().y));

@@ -38,8 +38,10 @@ public:
     float rightCorner = 106.0f;
     float rightColumn = 140.0f;
     float topRow = 90.0f;
-    // Widest the progress bar and the help grow.
+    // Widest the progress bar and the help grow, and how far the bar's markers reach past
+    // its ends.
     float routeMapWidth = 640.0f;
+    float routeMapOverhang = 30.0f;
     float helpWidth = 680.0f;
 
     void Reflect(FieldVisitor& visitor) override;
