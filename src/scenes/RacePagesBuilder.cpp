@@ -2,6 +2,7 @@
 
 #include "menu/AudioManager.h"
 #include "menu/Menu.h"
+#include "menu/ScaleObj.h"
 #include "menu/SoundLabels.h"
 #include "menu/SoundVolumes.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +18,8 @@
 #include "race/PausePage.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
+#include "scenes/MenuPictures.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiFactory.h"
 #include "state/HiddenAtStart.h"
 #include "state/LoadingPage.h"
@@ -45,6 +48,14 @@ Text* ResultRow(Transform* box, const char* name, const char* caption, float y) 
              Vector2(300.0f, 50.0f), caption, 30, TextAnchor::MiddleLeft);
     return F::Label(name, box, F::TopCenter, Vector2(170.0f, y), Vector2(200.0f, 50.0f), "-", 36,
                     TextAnchor::MiddleRight, F::Gold);
+}
+
+// The way on pulses gently, so the eye finds it first.
+void Beckon(Button* button) {
+    auto* pulse = button->gameObject()->AddComponent<ScaleObj>();
+    pulse->_xx = 1.06f;
+    pulse->_yy = 1.06f;
+    pulse->_time = 0.6f;
 }
 
 // Closed pages still wake once, so each records itself and hides its own parts.
@@ -188,6 +199,11 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
     page->RaceReward_Txt =
         ResultRow(box, "RaceReward_Txt", race ? "PRIZE" : "RACE REWARD", -180.0f);
     page->CoinsEarn_Txt = ResultRow(box, "CoinsEarn_Txt", race ? "COINS" : "COINS EARNED", -240.0f);
+    // A coin beside the coins, pulsing as the menu's coins do.
+    Image* coin = MenuUi::Picture("CoinIcon", box, F::TopCenter, Vector2(302.0f, -243.0f),
+                                  Vector2(44.0f), MenuPictures::Coin());
+    coin->raycastTarget = false;
+    coin->gameObject()->AddComponent<ScaleObj>()->_time = 0.8f;
     // Wide enough for their captions at the size of the row below.
     F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-155.0f, -80.0f), WideRowButton,
                   "WATCH VIDEO", F::Orange, page, "WatchVideo");
@@ -197,8 +213,8 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",
                   F::Orange, page, "Retry");
-    F::TextButton("NextBtn", box, F::BottomCenter, Vector2(220.0f, 30.0f), RowButton, "NEXT",
-                  F::Green, page, "Next");
+    Beckon(F::TextButton("NextBtn", box, F::BottomCenter, Vector2(220.0f, 30.0f), RowButton, "NEXT",
+                         F::Green, page, "Next"));
     page->Loading = LoadingOverlay(object->transform());
     WakeClosed(object);
     ui._levelComplete = page;
@@ -213,8 +229,8 @@ void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
                   F::Orange, page, "WatchVideo");
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),
                   "HOME", F::Blue, page, "Home");
-    F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f), Vector2(210.0f, 74.0f),
-                  "NEXT", F::Green, page, "Next");
+    Beckon(F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f),
+                         Vector2(210.0f, 74.0f), "NEXT", F::Green, page, "Next"));
     page->Loading = LoadingOverlay(object->transform());
     WakeClosed(object);
     ui._levelfial = page;
