@@ -1,5 +1,7 @@
 #include "scenes/UiFactory.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -57,13 +59,13 @@ Button* UiFactory::TextButton(const std::string& name, Transform* parent, Vector
     Image* face = Panel(name, parent, anchor, position, size, color);
     auto* button = face->gameObject()->AddComponent<Button>();
     if (!caption.empty()) {
-        // One size for every button of a height; a caption too long for its button shrinks
-        // to fit inside a margin.
         GameObject* text = Stretched("Text", face->transform());
-        text->GetComponent<RectTransform>()->sizeDelta = Vector2(-CaptionMargin * size.x, 0.0f);
         auto* label = text->AddComponent<Text>();
         label->text = caption;
-        label->fontSize = static_cast<int>(size.y * 0.42f);
+        // As large as the button's height allows, and small enough for its width: bold glyphs
+        // run about 0.65 of the size wide. The drawing shrinks what still does not fit.
+        const float fitWidth = size.x * 0.85f / (0.65f * static_cast<float>(caption.size()));
+        label->fontSize = static_cast<int>(std::min(size.y * 0.42f, fitWidth));
         label->alignment = TextAnchor::MiddleCenter;
         label->color = Color(1.0f, 1.0f, 1.0f, 1.0f);
     }

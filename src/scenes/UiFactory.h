@@ -44,16 +44,12 @@ public:
                        TextAnchor alignment = TextAnchor::MiddleCenter,
                        Color color = Color(1.0f, 1.0f, 1.0f, 1.0f));
     // A coloured button with a centred caption, calling `operation` on `target` when clicked.
-    // The caption is sized by the button's height and shrinks to fit its width.
     static Button* TextButton(const std::string& name, Transform* parent, Vector2 anchor,
                               Vector2 position, Vector2 size, const std::string& caption,
                               Color color, Component* target, const std::string& operation);
     // A full-screen page: a dimmed background that catches presses, and a centred box.
     // Returns the page object; the box is its child "Box".
     static GameObject* Page(const std::string& name, Transform* parent, Vector2 boxSize);
-
-    // The share of a button's width kept clear on the sides of its caption.
-    static constexpr float CaptionMargin = 0.12f;
 
     // Colours of the race interface.
     static constexpr Color Dim{0.0f, 0.0f, 0.0f, 0.65f};

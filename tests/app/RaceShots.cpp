@@ -6,7 +6,8 @@
 // (default 1280x720 and 800x600) it writes race-level{1,3,8}*.png and race-mode.png (a race picks
 // its own level) with the HUD after a few seconds of autoplay, two near a traffic light, one
 // each near a booster pad, the finish gate and level 15's water, and
-// page-{pause,resume,complete,fail}.png on level 1.
+// page-{pause,resume,complete,fail}.png on level 1, a crash's flash, and the result page of a
+// race won.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +20,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "race/CrashFeedback.h"
 #include "race/IngameManager.h"
+#include "race/LevelCompletePage.h"
 #include "race/UIManager.h"
 #include "tracks/TrackNames.h"
 
@@ -36,6 +39,8 @@ struct Shot {
     float within = 0.0f;
     std::vector<std::string> tags = {};
     std::string namePrefix = {};
+    // Seconds drawn between the page action and the picture.
+    float settle = 1.5f;
 };
 
 const std::vector<std::string> Signals = {br::TrackNames::RedSignalTag,
@@ -48,8 +53,8 @@ float Distance(const Shot& shot) {
     if (!bus) return 1e9f;
     float nearest = 1e9f;
     const auto measure = [&](const br::GameObject& thing) {
-        nearest = std::min(nearest, glm::distance(thing.transform()->position(),
-                                                  bus->transform()->position()));
+        nearest = std::min(
+            nearest, glm::distance(thing.transform()->position(), bus->transform()->position()));
     };
     for (const std::string& tag : shot.tags) {
         for (br::GameObject* thing : br::GameObject::FindGameObjectsWithTag(tag)) measure(*thing);
@@ -82,7 +87,7 @@ bool Take(const Shot& shot, int width, int height, const std::filesystem::path& 
         br::UIManager* pages = br::UIManager::Obj.Get();
         if (!pages) return false;
         shot.page(*pages);
-        window.Run(1.5f);
+        window.Run(shot.settle);
     }
     const std::string path =
         (folder / (shot.name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
@@ -118,6 +123,22 @@ int main(int argc, char** argv) {
         {"page-resume", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowResumePage(); }},
         {"page-complete", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelComplete(); }},
         {"page-fail", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelFail(); }},
+        {"page-race-won", 1, true, 6.0f,
+         [](br::UIManager& ui) {
+             br::LevelCompletePage::IsPlayerFirst = true;
+             ui.ShowLevelComplete();
+         }},
+        {"race-crash",
+         1,
+         false,
+         6.0f,
+         [](br::UIManager&) {
+             if (br::CrashFeedback* crash = br::CrashFeedback::Obj.Get()) crash->Crash(1.0f);
+         },
+         0.0f,
+         {},
+         {},
+         0.1f},
     };
     int failed = 0;
     for (const auto& [w, h] : sizes) {
