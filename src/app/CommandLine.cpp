@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "ads/ConfigServer.h"
+#include "platform/sdk/AdSandboxSettings.h"
 
 namespace br {
 namespace {
@@ -134,6 +135,12 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
                    "Base address of the configuration server (else $BUSRACE_CONFIG_URL)")
         ->type_name("URL")
         ->check([](const std::string& url) { return ConfigServer::CheckBaseUrl(url); });
+    app.add_option("--ads", options.ads,
+                   "Sandbox ad networks' settings, KEY=VALUE,... (see docs/driver.md)")
+        ->check([](const std::string& list) {
+            AdSandboxSettings::Both scratch;
+            return AdSandboxSettings::Apply(list, scratch);
+        });
     bool wantFullscreen = false;
     bool wantWindowed = false;
     auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");

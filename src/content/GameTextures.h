@@ -8,7 +8,8 @@ class Texture;
 
 // The game's pictures made in code: road, grass and buildings of the tracks, the booster's
 // arrows, the finish gate, the headlights' light, the steering wheel of the driving controls
-// and the crash flash.
+// and the crash flash. The same arguments give the same texture, shared; it must not be
+// changed.
 class GameTextures {
 public:
     // Asphalt across u, along v: solid white edge lines, dashed white lines between lanes.

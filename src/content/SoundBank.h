@@ -10,7 +10,8 @@ namespace br {
 class AudioClip;
 
 // Every sound of the game, synthesized at start-up so no sound files ship. Clips are
-// looked up by the names in ClipNames.h.
+// looked up by the names in ClipNames.h; they are made in the background, and asking for one
+// waits until it is ready.
 class SoundBank {
 public:
     struct Entry {
@@ -19,7 +20,7 @@ public:
         bool loop = false;
     };
 
-    // Synthesizes every clip once; later calls keep the clips already made.
+    // Starts making every clip, once; later calls keep the clips already made.
     static void Load();
     static void Unload();
     static bool loaded();

@@ -58,6 +58,12 @@ void Beckon(Button* button) {
     pulse->_time = 0.6f;
 }
 
+// A button whose operation has no behaviour yet stays hidden; the layer that gives it one
+// drops this call.
+void Unwired(Button* button) {
+    button->gameObject()->SetActive(false);
+}
+
 // Closed pages still wake once, so each records itself and hides its own parts.
 void WakeClosed(GameObject* page) {
     page->AddComponent<HiddenAtStart>();
@@ -157,13 +163,15 @@ void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
     ring->fillOrigin = Image::Origin360Top;
     ring->raycastTarget = false;
     page->FillImage = ring;
+    Button* video = F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f),
+                                  WideButton, "WATCH VIDEO", F::Orange, page, "WatchVideo");
+    Unwired(video);
+    page->WatchVideoBtn = video->gameObject();
+    // Alone in its row while the video button is hidden.
+    const float resumeX = video->gameObject()->activeSelf() ? -160.0f : 0.0f;
     page->ResumeNowBtn =
-        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(-160.0f, 30.0f), WideButton,
+        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(resumeX, 30.0f), WideButton,
                       "RESUME NOW", F::Green, page, "ResumeNow")
-            ->gameObject();
-    page->WatchVideoBtn =
-        F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f), WideButton,
-                      "WATCH VIDEO", F::Orange, page, "WatchVideo")
             ->gameObject();
     F::TextButton("CloseBtn", box, F::TopRight, Vector2(-14.0f, -14.0f), Vector2(60.0f, 60.0f), "X",
                   F::Red, page, "CloseBtn");
@@ -204,11 +212,16 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
                                   Vector2(44.0f), MenuPictures::Coin());
     coin->raycastTarget = false;
     coin->gameObject()->AddComponent<ScaleObj>()->_time = 0.8f;
-    // Wide enough for their captions at the size of the row below.
-    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-155.0f, -80.0f), WideRowButton,
-                  "WATCH VIDEO", F::Orange, page, "WatchVideo");
-    F::TextButton("ShareBtn", box, F::Center, Vector2(155.0f, -80.0f), WideRowButton, "SHARE",
-                  F::Grey, page, "ShareNow");
+    // Doubles the level's coins by a rewarded video; the page shows it where that can be done.
+    // Wide enough for its caption at the size of the row below, and alone in its row while
+    // the share button stays hidden.
+    Button* share = F::TextButton("ShareBtn", box, F::Center, Vector2(155.0f, -80.0f),
+                                  WideRowButton, "SHARE", F::Grey, page, "ShareNow");
+    Unwired(share);
+    const float videoX = share->gameObject()->activeSelf() ? -155.0f : 0.0f;
+    page->WatchVideoBtn = F::TextButton("WatchVideoBtn", box, F::Center, Vector2(videoX, -80.0f),
+                                        WideRowButton, "WATCH VIDEO", F::Orange, page, "WatchVideo")
+                              ->gameObject();
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",
@@ -225,8 +238,8 @@ void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
     auto* page = object->AddComponent<LevelFailPage>();
     Transform* box = BoxOf(object);
     Title(box, "LEVEL FAILED", Color(1.0f, 0.4f, 0.35f, 1.0f));
-    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton, "WATCH VIDEO",
-                  F::Orange, page, "WatchVideo");
+    Unwired(F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton,
+                          "WATCH VIDEO", F::Orange, page, "WatchVideo"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),
                   "HOME", F::Blue, page, "Home");
     Beckon(F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f),

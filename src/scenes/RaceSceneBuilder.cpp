@@ -145,6 +145,15 @@ SoundManager* RaceSceneBuilder::BuildSound() {
             ads->RunActions(static_cast<PageType>(page), level, score);
         }
     };
+    // Without the ad layer (a race started from the command line) no video is offered.
+    RaceHooks::ShowRewardVideo = nullptr;
+    if (AdManager::instance) {
+        RaceHooks::ShowRewardVideo = [](std::function<void(bool)> callback) {
+            if (AdManager* ads = AdManager::instance.Get()) {
+                ads->ShowRewardVideoWithCallback(std::move(callback));
+            }
+        };
+    }
     RaceHooks::LevelWin = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelWin();
     };

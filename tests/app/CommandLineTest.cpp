@@ -64,6 +64,14 @@ TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
         {"BUSRACE_LEVELS=/no/such/folder", "BUSRACE_LEVELS"},
         {"BUSRACE_CONFIG_URL=file:///etc", "BUSRACE_CONFIG_URL"},
         {"BUSRACE_CONFIG_URL=http:// --headless", "BUSRACE_CONFIG_URL"},
+        {"--ads one.NoSuchKey=1", "one.NoSuchKey"},
+        {"--ads one.LoadSucceeds=maybe", "one.LoadSucceeds"},
+        {"--ads two.LoadLatency=-1", "two.LoadLatency"},
+        {"--ads one.LoadLatency=nan", "one.LoadLatency"},
+        {"--ads two.ShowResult=Later", "two.ShowResult"},
+        {"--ads two.Viewer=Sleeps", "two.Viewer"},
+        {"--ads two.Ready", "two.Ready"},
+        {"--ads one.Viewer=Waits,,", "--ads"},
     };
     for (const Case& c : cases) {
         std::string err;
@@ -79,6 +87,16 @@ TEST(CommandLineTest, TheConfigurationServerFlagWinsOverItsVariable) {
     std::string err;
     EXPECT_EQ(RunBusrace("BUSRACE_CONFIG_URL=file:///etc --drive --offline --config-url "
                          "http://127.0.0.1:9",
+                         &err),
+              0)
+        << err;
+}
+
+TEST(CommandLineTest, EverySandboxSettingIsAcceptedAtLaunch) {
+    std::string err;
+    EXPECT_EQ(RunBusrace("--drive --offline --ads one.LoadSucceeds=false,one.LoadLatency=2.5,"
+                         "one.Viewer=Waits,two.Supported=true,two.Ready=FALSE,two.LoadLatency=0,"
+                         "two.ShowResult=skipped,two.Viewer=ClosesEarly",
                          &err),
               0)
         << err;

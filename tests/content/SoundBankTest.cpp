@@ -87,5 +87,20 @@ TEST_F(SoundBankTest, WritesWavFiles) {
     std::filesystem::remove_all(folder);
 }
 
+// Clips are made in the background: a load dropped at once, or asked for before it is done,
+// still ends with whole clips and no thread left behind.
+TEST_F(SoundBankTest, UnloadingOrAskingWhileClipsAreMadeIsSafe) {
+    SoundBank::Unload();
+    SoundBank::Load();
+    SoundBank::Unload();
+    EXPECT_FALSE(SoundBank::loaded());
+    EXPECT_EQ(SoundBank::Get(ClipNames::RaceMusic), nullptr);
+    SoundBank::Load();
+    const auto music = SoundBank::Get(ClipNames::RaceMusic);
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->length(), 4.0f);
+    EXPECT_EQ(SoundBank::All().size(), 13u) << "every clip, once";
+}
+
 }  // namespace
 }  // namespace br

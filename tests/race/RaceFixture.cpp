@@ -171,6 +171,7 @@ void RaceFixture::BuildRace() {
     titleText->text = "LEVEL COMPLETE";
     complete->Title_Txt = titleText;
     complete->Loading = Make("Loading", completeObject->transform());
+    complete->WatchVideoBtn = Make("WatchVideoBtn", completeObject->transform());
     ui->_levelComplete = complete;
 
     GameObject* failObject = Make("LevelFailPage");

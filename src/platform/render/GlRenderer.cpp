@@ -47,6 +47,39 @@ bool IsSoftwareRasterizer(const char* name) {
                     std::strstr(name, "SWR"));
 }
 
+// Uploads mip levels 1 and below of a texture whose level 0 is in place, each texel the mean
+// of the 2 x 2 above it (the last row or column repeats on odd sizes). A software rasteriser's
+// glGenerateMipmap first builds a blit pipeline, which costs start-up tens of milliseconds.
+void UploadMipLevels(const std::vector<std::uint8_t>& base, int width, int height) {
+    std::vector<std::uint8_t> above = base;
+    std::vector<std::uint8_t> level;
+    for (int mip = 1; width > 1 || height > 1; ++mip) {
+        const int w = std::max(1, width / 2);
+        const int h = std::max(1, height / 2);
+        level.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y) {
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+                for (int c = 0; c < 4; ++c) {
+                    const auto at = [&](int tx, int ty) {
+                        return static_cast<int>(
+                            above[(static_cast<std::size_t>(ty) * width + tx) * 4 + c]);
+                    };
+                    const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                    level[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+        above.swap(level);
+        width = w;
+        height = h;
+    }
+}
+
 Vector3 Rgb(const Color& c) {
     return Vector3(c.r, c.g, c.b);
 }
@@ -148,7 +181,6 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = glm::min(s.maxAnisotropy, 8.0f);
     }
-    // Software rasterisers spend most of a frame filling pixels, so they draw the scene smaller.
     s.renderScale = s.software ? SoftwareRenderScale : 1.0f;
     if (const char* text = std::getenv(RenderScaleVariable)) {
         if (const std::optional<float> scale = ParseRenderScale(text)) {
@@ -280,7 +312,11 @@ GLuint GlRenderer::State::Bind(const Texture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture->filter() == Texture::Filter::Linear) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (software) {
+            UploadMipLevels(texture->pixels(), texture->width(), texture->height());
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
         // Bilinear within the nearest mip level: trilinear costs a software rasteriser dearly.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
