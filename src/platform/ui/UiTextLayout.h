@@ -27,9 +27,10 @@ public:
     // wrap). A word longer than the width keeps a line of its own.
     static std::vector<std::string> Wrap(std::string_view text, float maxWidth, int pixelSize,
                                          UiTextMetrics& metrics);
-    // The largest size up to `pixelSize` at which `text` (wrapped at the box width when `wrap`
-    // is set) fits the box: no line wider, the lines no taller. Never below MinFitPixels (nor
-    // below `pixelSize` when that is smaller); a box with no width or height takes any size.
+    // A size up to `pixelSize` at which `text` (wrapped at the box width when `wrap` is set)
+    // fits the box: no line wider, the lines no taller; the largest there is, as far as text
+    // grows in proportion to its size. Never below MinFitPixels (nor below `pixelSize` when
+    // that is smaller); a box with no width or height takes any size.
     static int FitPixelSize(std::string_view text, int pixelSize, Vector2 boxSize, bool wrap,
                             UiTextMetrics& metrics);
     // The lines of `text` in the box at `anchor`; wraps at the box width when `wrap` is set.
