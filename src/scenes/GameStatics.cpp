@@ -28,6 +28,7 @@
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "promo/SharePage.h"
+#include "race/CrashFeedback.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -86,6 +87,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("IngamQuitPage.Obj", IngamQuitPage::Obj);
     RegisterPresence("LevelCompletePage.Obj", LevelCompletePage::Obj);
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
+    RegisterPresence("CrashFeedback.Obj", CrashFeedback::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
     RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
     StaticRegistry::Register("ConfigServer.BaseUrl", &ConfigServer::BaseUrl);

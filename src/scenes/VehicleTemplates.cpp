@@ -182,8 +182,8 @@ AudioSource* AddSoundSource(const char* name, GameObject* parent) {
 
 // Lamps that light at night: the model's head and tail lights, and a pool of light on the
 // road ahead of a front `frontZ` metres from the model's origin.
-VehicleLights* AddLights(GameObject& model, GameObject& owner, float frontZ, Vector2 pool) {
-    auto* lights = owner.AddComponent<VehicleLights>();
+VehicleLights* AddLights(GameObject& model, float frontZ, Vector2 pool) {
+    auto* lights = model.AddComponent<VehicleLights>();
     for (const char* name : {"HeadLight_L", "HeadLight_R"}) {
         if (Transform* lamp = model.transform()->Find(name))
             lights->HeadLights.emplace_back(lamp->GetComponent<MeshRenderer>());
@@ -215,6 +215,8 @@ GameObject* VehicleTemplates::TrafficCarModel(int model, const std::string& name
                           ? VehicleModel::BuildPoliceCar(name, parent)
                           : VehicleModel::BuildCar(name, TrafficColors[model], parent);
     car->SetTag(std::string(RaceTags::Ai));
+    // Every car lights up at night, the race's traffic and the scripted cars alike.
+    AddLights(*car, CarFront, CarLightPool);
     return car;
 }
 
@@ -256,7 +258,7 @@ GameObject* VehicleTemplates::PlayerBus(int index) {
     sounds->tyreSound = source("tyreSound", ClipNames::TyreSkid);
     sounds->crashSound = source("crashSound", ClipNames::Crash);
     bus->AddComponent<CrashSensor>();
-    AddLights(*bus, *bus, BusFront, BusLightPool)->vehicle = vehicle;
+    AddLights(*bus, BusFront, BusLightPool)->vehicle = vehicle;
 
     bus->SetActive(false);
     return bus;
@@ -276,7 +278,7 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     driver->groundLayerMask = Layers::DriverGround;
     driver->SetEnabled(false);
     bus->AddComponent<SpeedController>()->IsMultiplayerAi = true;
-    AddLights(*bus, *bus, BusFront, BusLightPool)->vehicle = vehicle;
+    AddLights(*bus, BusFront, BusLightPool)->vehicle = vehicle;
 
     GameObject* label = GameObject::Create(std::string(RaceTags::MyPosi), bus->transform());
     label->transform()->SetLocalPosition(Vector3(0.0f, 4.6f, 0.0f));
@@ -329,7 +331,6 @@ GameObject* VehicleTemplates::TrafficCar(int index) {
     for (MeshRenderer* lamp : VehicleModel::BrakeLights(*model)) {
         if (lamp) driver->Brakelights.emplace_back(lamp);
     }
-    AddLights(*model, *car, CarFront, CarLightPool);
 
     // Grip well above a road car's: the driver's speed rule drags the car, so only tyres this
     // sticky let it reach and hold its cruising speed.

@@ -132,9 +132,9 @@ TEST_F(Templates, LampsLightAtNightAndBrakesLightTheTailLights) {
         car->transform()->SetPosition(Vector3(4.0f, 0.0f, 60.0f));
         car->SetActive(true);
         runner.Step(2);
-        for (GameObject* vehicle : {bus, car->transform()->GetChild(0)->gameObject()}) {
+        for (GameObject* vehicle : {bus, car}) {
             SCOPED_TRACE(vehicle->name());
-            auto* lights = vehicle->GetComponent<VehicleLights>();
+            auto* lights = vehicle->GetComponentInChildren<VehicleLights>();
             ASSERT_NE(lights, nullptr);
             ASSERT_EQ(lights->HeadLights.size(), 2u);
             ASSERT_EQ(lights->TailLights.size(), 2u);

@@ -113,8 +113,10 @@ void Window::CoverScreen(bool cover) {
     if (cover) {
         SDL_GetWindowPosition(window, &restore_.x, &restore_.y);
         SDL_GetWindowSize(window, &restore_.width, &restore_.height);
-        SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) {
+        // The X server's own screen size; SDL's idea of the display can lag behind it.
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (!X11Display::ScreenSize(window_, bounds.w, bounds.h) &&
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) {
             Log::Errorf("--- full screen switch failed: {}", SDL_GetError());
             return;
         }

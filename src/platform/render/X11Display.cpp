@@ -22,6 +22,20 @@ bool X11Of(void* sdlWindow, Display*& display, ::Window& window) {
     window = info.info.x11.window;
     return display != nullptr;
 }
+
+bool Geometry(Display* display, ::Window window, int& width, int& height) {
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int w = 0;
+    unsigned int h = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(display, window, &root, &x, &y, &w, &h, &border, &depth)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 #endif
 
 }  // namespace
@@ -54,17 +68,23 @@ bool X11Display::ServerSize(void* sdlWindow, int& width, int& height) {
     Display* display = nullptr;
     ::Window window = 0;
     if (!X11Of(sdlWindow, display, window)) return false;
-    ::Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int w = 0;
-    unsigned int h = 0;
-    unsigned int border = 0;
-    unsigned int depth = 0;
-    if (!XGetGeometry(display, window, &root, &x, &y, &w, &h, &border, &depth)) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
+    return Geometry(display, window, width, height);
+#else
+    (void)sdlWindow;
+    (void)width;
+    (void)height;
+    return false;
+#endif
+}
+
+bool X11Display::ScreenSize(void* sdlWindow, int& width, int& height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* display = nullptr;
+    ::Window window = 0;
+    if (!X11Of(sdlWindow, display, window)) return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || !attributes.root) return false;
+    return Geometry(display, attributes.root, width, height);
 #else
     (void)sdlWindow;
     (void)width;

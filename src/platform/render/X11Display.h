@@ -12,6 +12,8 @@ public:
     static bool LacksWindowManager(void* sdlWindow);
     // The window's size as the X server has it.
     static bool ServerSize(void* sdlWindow, int& width, int& height);
+    // The size of the screen the window is on, as the X server has it (its root window).
+    static bool ScreenSize(void* sdlWindow, int& width, int& height);
 
     X11Display() = delete;
 };

@@ -33,9 +33,12 @@ protected:
         settings.vsync = false;
         window_ = br::Window::Open(settings);
         if (!window_) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
-        SDL_Rect bounds;
-        ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
-        screen_ = Size{bounds.w, bounds.h};
+        // The screen as the X server has it; the display's bounds elsewhere.
+        if (!br::X11Display::ScreenSize(window_->nativeHandle(), screen_.width, screen_.height)) {
+            SDL_Rect bounds;
+            ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+            screen_ = Size{bounds.w, bounds.h};
+        }
     }
 
     Size Drawable() const { return Size{window_->width(), window_->height()}; }
@@ -78,7 +81,8 @@ TEST_F(WindowTest, FullScreenSwitchesGiveTheDrawableTheWindowsTrueSize) {
 }
 
 TEST_F(WindowTest, AWindowOpenedFullScreenCoversTheScreen) {
-    window_.reset();
+    // Opened beside the first, so the video system stays up between the two.
+    const std::unique_ptr<br::Window> first = std::move(window_);
     br::WindowSettings settings;
     settings.width = 640;
     settings.height = 480;
