@@ -26,6 +26,27 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
     return glm::length(p - (a + ab * t)) - halfWidth;
 }
 
+// Capital letters five pixels wide and seven high, one row per string from the top.
+struct Glyph {
+    char letter;
+    const char* rows[7];
+};
+
+constexpr Glyph FinishGlyphs[] = {
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
+    {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+};
+
+bool GlyphPixel(char letter, int column, int row) {
+    for (const Glyph& glyph : FinishGlyphs) {
+        if (glyph.letter == letter) return glyph.rows[row][column] == '#';
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> GameTextures::LaneMarkings(int laneCount, int width, int height) {
@@ -86,13 +107,14 @@ std::shared_ptr<Texture> GameTextures::BuildingWindows(int size, bool lit) {
 std::shared_ptr<Texture> GameTextures::Arrows(int size) {
     return TextureFactory::Shared(std::tuple{size}, [&] {
         size = glm::max(size, 8);
-        const Color back{0.1f, 0.1f, 0.12f, 1.0f};
+        const Color back{0.0f, 0.0f, 0.0f, 1.0f};
         const Color arrow{1.0f, 0.82f, 0.1f, 1.0f};
         return TextureFactory::Paint(size, size, [&](int x, int y) {
-            const float u = static_cast<float>(x) / static_cast<float>(size);
-            const float v = static_cast<float>(y) / static_cast<float>(size) - 0.5f;
-            // A chevron: a band whose position along u shifts with |v|.
-            const float d = u - 0.25f - std::abs(v) * 0.8f;
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) - 0.5f;
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
+            // A chevron: a band along u whose arms fall back towards smaller v, so its tip
+            // leads.
+            const float d = v - 0.45f + std::abs(u) * 0.8f;
             return (d > 0.0f && d < 0.3f) ? arrow : back;
         });
     });
@@ -144,6 +166,85 @@ std::shared_ptr<Texture> GameTextures::SteeringWheel(int size) {
             }
             return under;
         });
+    });
+}
+
+std::shared_ptr<Texture> GameTextures::EdgeGlow(int size) {
+    return TextureFactory::Shared(std::tuple{size}, [&] {
+        size = glm::max(size, 8);
+        const float n = static_cast<float>(size);
+        return TextureFactory::Paint(size, size, [&](int x, int y) {
+            const float u = (static_cast<float>(x) + 0.5f) / n;
+            const float v = (static_cast<float>(y) + 0.5f) / n;
+            const float edge = std::min({u, 1.0f - u, v, 1.0f - v});
+            const float glow = glm::clamp(1.0f - edge / 0.2f, 0.0f, 1.0f);
+            return Color{1.0f, 0.08f, 0.05f, glow * glow};
+        });
+    });
+}
+
+std::shared_ptr<Texture> GameTextures::Chequer(int cells, int cellPixels) {
+    return TextureFactory::Shared(std::tuple{cells, cellPixels}, [&] {
+        cells = glm::max(cells, 1);
+        cellPixels = glm::max(cellPixels, 1);
+        const int size = cells * cellPixels;
+        auto texture = TextureFactory::Paint(size, size, [&](int x, int y) {
+            const bool white = ((x / cellPixels) + (y / cellPixels)) % 2 == 0;
+            return white ? Color{0.95f, 0.95f, 0.95f, 1.0f} : Color{0.06f, 0.06f, 0.07f, 1.0f};
+        });
+        texture->SetRepeat(true);
+        return texture;
+    });
+}
+
+std::shared_ptr<Texture> GameTextures::FinishBanner() {
+    return TextureFactory::Shared(0, [] {
+        // Six letters of 5 x 7 dots with one dot between, four pixels per dot, and a chequered
+        // band of two rows above and below.
+        constexpr const char* Word = "FINISH";
+        constexpr int Dot = 4;
+        constexpr int Letters = 6;
+        constexpr int Band = 2 * Dot;
+        const int width = (Letters * 6 + 5) * Dot;
+        const int height = (7 + 4) * Dot + 2 * Band;
+        const Color red{0.80f, 0.10f, 0.08f, 1.0f};
+        const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+        const Color black{0.05f, 0.05f, 0.06f, 1.0f};
+        auto texture = TextureFactory::Paint(width, height, [&](int x, int y) {
+            if (y < Band || y >= height - Band) {
+                const int row = y < Band ? y / Dot : (height - 1 - y) / Dot;
+                return ((x / Dot) + row) % 2 == 0 ? white : black;
+            }
+            const int dotX = x / Dot - 3;
+            const int dotY = (y - Band) / Dot - 2;
+            if (dotX < 0 || dotY < 0 || dotY >= 7) return red;
+            const int letter = dotX / 6;
+            const int column = dotX % 6;
+            if (letter >= Letters || column == 5) return red;
+            return GlyphPixel(Word[letter], column, dotY) ? white : red;
+        });
+        texture->SetRepeat(false);
+        return texture;
+    });
+}
+
+std::shared_ptr<Texture> GameTextures::LightPool(int width, int height) {
+    return TextureFactory::Shared(std::tuple{width, height}, [&] {
+        width = glm::max(width, 8);
+        height = glm::max(height, 8);
+        const Color warm{1.0f, 0.93f, 0.72f, 1.0f};
+        auto texture = TextureFactory::Paint(width, height, [&](int x, int y) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f;
+            // The first row (texture v = 0) is the lamp's end.
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+            // The beam widens ahead and fades with distance; both ends blend in softly.
+            const float spread = 0.25f + 0.25f * v;
+            const float across = glm::clamp(1.0f - std::abs(u) / spread, 0.0f, 1.0f);
+            const float along = glm::clamp(v * 6.0f, 0.0f, 1.0f) * std::pow(1.0f - v, 1.5f);
+            return Shade(warm, across * along);
+        });
+        texture->SetRepeat(false);
+        return texture;
     });
 }
 

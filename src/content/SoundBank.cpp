@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "content/ClipNames.h"
+#include "content/VehicleClips.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/WavFile.h"
@@ -373,6 +374,10 @@ void SoundBank::Load() {
         {ClipNames::FailJingle, FailJingle, false},
         {ClipNames::ButtonClick, ButtonClick, false},
         {ClipNames::OpponentShuffle, OpponentShuffle, true},
+        {ClipNames::BusEngine, [] { return VehicleClips::BusEngine(Rate); }, true},
+        {ClipNames::Crash, [] { return VehicleClips::Crash(Rate); }, false},
+        {ClipNames::Horn, [] { return VehicleClips::Horn(Rate); }, true},
+        {ClipNames::TyreSkid, [] { return VehicleClips::TyreSkid(Rate); }, true},
     };
     // The clips share nothing, so they are made side by side, the biggest first, while start-up
     // goes on; asking for a clip waits only for that one. The makers yield to every other

@@ -16,7 +16,7 @@ class SoundBank {
 public:
     struct Entry {
         std::shared_ptr<const AudioClip> clip;
-        // Made to repeat seamlessly (music, engine, siren, shuffle).
+        // Made to repeat seamlessly (music, engines, siren, shuffle, horn, tyres).
         bool loop = false;
     };
 

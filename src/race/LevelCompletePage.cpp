@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
@@ -38,6 +39,7 @@ void LevelCompletePage::Reflect(FieldVisitor& v) {
     v.Visit("LevelScore_Txt", LevelScore_Txt);
     v.Visit("RaceReward_Txt", RaceReward_Txt);
     v.Visit("CoinsEarn_Txt", CoinsEarn_Txt);
+    v.Visit("Title_Txt", Title_Txt);
     v.Visit("Loading", Loading);
     v.Visit("WatchVideoBtn", WatchVideoBtn);
     v.Visit("ShareBtn", ShareBtn);
@@ -73,13 +75,14 @@ void LevelCompletePage::Open() {
     doubled_ = false;
     if (Menu::isSinglePlayer) {
         PaySinglePlayer();
-    } else if (IsPlayerFirst) {
-        StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+    } else {
+        if (IsPlayerFirst) StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+        ShowRaceResult();
     }
 
     // Only a single-player level shows its coins, so only there can they be doubled.
-    ShowWatchVideo(Menu::isSinglePlayer && RaceHooks::ShowRewardVideo);
     RaceObjects::Show(ShareBtn, static_cast<bool>(RaceHooks::ShowSharePopUp));
+    ShowWatchVideo(Menu::isSinglePlayer && RaceHooks::ShowRewardVideo);
     if (RaceHooks::ShowLCMoreGames) RaceHooks::ShowLCMoreGames();
 
     if (RaceHooks::LevelWin) RaceHooks::LevelWin();
@@ -106,6 +109,18 @@ void LevelCompletePage::PaySinglePlayer() {
     }
 }
 
+void LevelCompletePage::ShowRaceResult() {
+    if (Title_Txt) {
+        Title_Txt->text = IsPlayerFirst ? WonTitle : LostTitle;
+        Title_Txt->color =
+            IsPlayerFirst ? Color(1.0f, 0.84f, 0.2f, 1.0f) : Color(1.0f, 0.4f, 0.35f, 1.0f);
+    }
+    const int stake = SelectMultiLevel::BetAmount;
+    if (LevelScore_Txt) LevelScore_Txt->text = std::to_string(stake);
+    if (RaceReward_Txt) RaceReward_Txt->text = std::to_string(IsPlayerFirst ? 2 * stake : 0);
+    if (CoinsEarn_Txt) CoinsEarn_Txt->text = std::to_string(StoreManager::GET_COINS());
+}
+
 void LevelCompletePage::WatchVideo() {
     if (doubled_ || paidCoins_ <= 0 || !RaceHooks::ShowRewardVideo) return;
     RaceHooks::ShowRewardVideo([self = Ref<LevelCompletePage>(this)](bool rewarded) {
@@ -124,6 +139,20 @@ void LevelCompletePage::DoubleWatched(bool rewarded) {
 
 void LevelCompletePage::ShowWatchVideo(bool shown) {
     RaceObjects::Show(WatchVideoBtn, shown);
+    ArrangeOffers();
+}
+
+void LevelCompletePage::ArrangeOffers() {
+    GameObject* video = WatchVideoBtn.Get();
+    GameObject* share = ShareBtn.Get();
+    const bool both = video && share && video->activeSelf() && share->activeSelf();
+    // A lone offer stands in the middle of its row, two side by side.
+    const auto place = [](GameObject* button, float x) {
+        if (auto* rect = button ? button->GetComponent<RectTransform>() : nullptr)
+            rect->SetAnchoredPosition(Vector2(x, rect->anchoredPosition().y));
+    };
+    place(video, both ? -OfferSpacing : 0.0f);
+    place(share, both ? OfferSpacing : 0.0f);
 }
 
 void LevelCompletePage::ShareNow() {

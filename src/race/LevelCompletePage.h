@@ -24,12 +24,16 @@ public:
     Ref<Text> LevelScore_Txt;
     Ref<Text> RaceReward_Txt;
     Ref<Text> CoinsEarn_Txt;
+    // The page's title; a race names its winner there.
+    Ref<Text> Title_Txt;
     // Shown while the next scene loads.
     Ref<GameObject> Loading;
     // Doubles the level's coins by a rewarded video; shown while that can be done.
     Ref<GameObject> WatchVideoBtn;
     // Offers the share prompt; shown while there is one to offer.
     Ref<GameObject> ShareBtn;
+    // Half the distance between the video and share buttons when both show.
+    static constexpr float OfferSpacing = 155.0f;
 
     void Reflect(FieldVisitor& visitor) override;
     const OperationTable& Operations() const override;
@@ -48,10 +52,18 @@ public:
     // Opens the share prompt.
     void ShareNow();
 
+    // A race's title by its winner.
+    static constexpr const char* WonTitle = "YOU WIN";
+    static constexpr const char* LostTitle = "YOU LOST";
+
 private:
     void PaySinglePlayer();
+    // A race's result: the title by the winner, the rows the stake, the prize won and the
+    // balance after it.
+    void ShowRaceResult();
     void DoubleWatched(bool rewarded);
     void ShowWatchVideo(bool shown);
+    void ArrangeOffers();
 
     // The coins this opening paid, and whether they have been doubled.
     int paidCoins_ = 0;

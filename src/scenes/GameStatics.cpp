@@ -36,6 +36,7 @@
 #include "promo/SocialBtnsController.h"
 #include "promo/UpgradeSample.h"
 #include "promo/WebViewController.h"
+#include "race/CrashFeedback.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -94,6 +95,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("IngamQuitPage.Obj", IngamQuitPage::Obj);
     RegisterPresence("LevelCompletePage.Obj", LevelCompletePage::Obj);
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
+    RegisterPresence("CrashFeedback.Obj", CrashFeedback::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
     RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
     StaticRegistry::Register("ConfigServer.BaseUrl", &ConfigServer::BaseUrl);

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
+#include "platform/ui/Button.h"
 #include "race/ChaseCamera.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
@@ -72,7 +73,7 @@ void RaceSceneBuilder::Build(Scene&) {
     }
 
     BuildWorld();
-    BuildSound();
+    SoundManager* sound = BuildSound();
 
     GameObject* controller = GameObject::Create("IngameManager");
     auto* level = controller->AddComponent<IngameManager>();
@@ -86,6 +87,18 @@ void RaceSceneBuilder::Build(Scene&) {
     GameObject* canvas = UiFactory::Canvas("Canvas", 0);
     RaceHudBuilder::Build(canvas->transform(), *level, *ui);
     RacePagesBuilder::Build(canvas->transform(), *ui);
+    AddClicks(*canvas, *level, *sound);
+}
+
+// Every button of the HUD and the pages clicks before it acts, as the menu's do. The driving
+// controls stay quiet: they are held, not clicked.
+void RaceSceneBuilder::AddClicks(GameObject& canvas, const IngameManager& level,
+                                 SoundManager& sound) {
+    const Transform* controls = level.Controlls ? level.Controlls->transform() : nullptr;
+    for (Button* button : canvas.GetComponentsInChildren<Button>(true)) {
+        if (controls && button->transform()->IsChildOf(controls)) continue;
+        if (!button->Calls(&sound, "ButtonSound")) button->AddCallFirst(&sound, "ButtonSound");
+    }
 }
 
 // Without its tracks no race can run: the scene says why and holds nothing else.
@@ -122,8 +135,8 @@ void RaceSceneBuilder::BuildWorld() {
     Sky::Set(Sky::Day);
 }
 
-void RaceSceneBuilder::BuildSound() {
-    SoundManagerBuilder::Build();
+SoundManager* RaceSceneBuilder::BuildSound() {
+    SoundManager* sound = SoundManagerBuilder::Build();
 
     // The result pages reach the sound player and the ad manager through these; a missing
     // singleton skips the call.
@@ -160,6 +173,7 @@ void RaceSceneBuilder::BuildSound() {
     RaceHooks::LevelFail = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelFail();
     };
+    return sound;
 }
 
 void RaceSceneBuilder::FillTemplates(IngameManager& level) {

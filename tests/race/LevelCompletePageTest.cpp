@@ -87,32 +87,43 @@ TEST_F(LevelCompletePageTest, PaymentsStayInRangeOverManyDraws) {
     EXPECT_GT(high, 980);
 }
 
-TEST_F(LevelCompletePageTest, RaceWinnerGetsTwiceTheStake) {
+struct RaceResultCase {
+    bool playerFirst;
+    int coinsAfter;
+    const char* title;
+    const char* prize;
+};
+
+class LevelCompleteRaceTest : public RaceFixture,
+                              public ::testing::WithParamInterface<RaceResultCase> {};
+
+TEST_P(LevelCompleteRaceTest, TheWinnerGetsTwiceTheStakeAndThePageNamesTheWinner) {
+    // The page tells a race's result: its title by the winner, then the stake, the prize won
+    // and the balance after it. A loser is paid nothing, and a race unlocks nothing.
+    const RaceResultCase c = GetParam();
     Menu::isSinglePlayer = false;
     SelectMultiLevel::BetAmount = 500;
-    StoreManager::SET_COINS(0);
-    BuildRace();
-    Step();
-    LevelCompletePage::IsPlayerFirst = true;
-    ui->ShowLevelComplete();
-    EXPECT_EQ(StoreManager::GET_COINS(), 1000);
-    EXPECT_EQ(scoreText->text, "");
-    EXPECT_FALSE(Opponent()->activeSelf());
-    EXPECT_EQ(reports.back(), (PageReport{RaceHooks::LC, LevelSelectionPage::CurrentLevel, 1000}));
-}
-
-TEST_F(LevelCompletePageTest, RaceLoserGetsNothing) {
-    Menu::isSinglePlayer = false;
     StoreManager::SET_COINS(0);
     PrefsStore::SetInt("LEVELSUNLOCK", 1);
     BuildRace();
     Step();
-    LevelCompletePage::IsAiFirst = true;
+    (c.playerFirst ? LevelCompletePage::IsPlayerFirst : LevelCompletePage::IsAiFirst) = true;
     ui->ShowLevelComplete();
     EXPECT_TRUE(complete->gameObject()->activeSelf());
-    EXPECT_EQ(StoreManager::GET_COINS(), 0);
+    EXPECT_EQ(StoreManager::GET_COINS(), c.coinsAfter);
     EXPECT_EQ(PrefsStore::GetInt("LEVELSUNLOCK"), 1);
+    EXPECT_EQ(titleText->text, c.title);
+    EXPECT_EQ(scoreText->text, "500");
+    EXPECT_EQ(rewardText->text, c.prize);
+    EXPECT_EQ(coinsText->text, std::to_string(c.coinsAfter));
+    EXPECT_FALSE(Opponent()->activeSelf());
+    EXPECT_EQ(reports.back(),
+              (PageReport{RaceHooks::LC, LevelSelectionPage::CurrentLevel, c.coinsAfter}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Winners, LevelCompleteRaceTest,
+                         ::testing::Values(RaceResultCase{true, 1000, "YOU WIN", "1000"},
+                                           RaceResultCase{false, 0, "YOU LOST", "0"}));
 
 TEST_F(LevelCompletePageTest, NextOpensTheMenuOnLevelSelection) {
     BuildRace();

@@ -128,8 +128,12 @@ struct GlRenderer::State {
     void Evict();
     void DrawSky(const Camera& camera, const Matrix4& viewProjection, const Vector3& lightDir,
                  const Vector3& sunColor);
-    void DrawQueue(const Matrix4& viewProjection, const Vector3& cameraPos, const Vector3& lightDir,
-                   const Vector3& lightColor, const Vector3& ambient, RenderStats& stats);
+    // Uploads this frame's instance matrices.
+    void UploadInstances();
+    // Draws the solid batches, or the additive ones over everything drawn so far.
+    void DrawQueue(bool additive, const Matrix4& viewProjection, const Vector3& cameraPos,
+                   const Vector3& lightDir, const Vector3& lightColor, const Vector3& ambient,
+                   RenderStats& stats);
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
@@ -410,9 +414,7 @@ void GlRenderer::State::DrawSky(const Camera& camera, const Matrix4& viewProject
     glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& cameraPos,
-                                  const Vector3& lightDir, const Vector3& lightColor,
-                                  const Vector3& ambient, RenderStats& stats) {
+void GlRenderer::State::UploadInstances() {
     const auto& items = queue.items();
     if (items.empty()) return;
     instances.resize(items.size());
@@ -423,6 +425,15 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
     // Fresh storage every frame, so the driver need not wait for last frame's draws.
     glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+}
+
+void GlRenderer::State::DrawQueue(bool additive, const Matrix4& viewProjection,
+                                  const Vector3& cameraPos, const Vector3& lightDir,
+                                  const Vector3& lightColor, const Vector3& ambient,
+                                  RenderStats& stats) {
+    const auto& batches = queue.batches();
+    const auto inPass = [additive](const RenderQueue::Batch& b) { return b.additive == additive; };
+    if (std::none_of(batches.begin(), batches.end(), inPass)) return;
 
     const SkyMaterial& sky = Sky::current();
     const bool vertexLitNow = useVertexLit && vertexLitProgram;
@@ -433,14 +444,24 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
     glUniform3fv(mesh.lightColor, 1, &lightColor.x);
     glUniform3fv(mesh.ambient, 1, &ambient.x);
     glUniform3fv(mesh.cameraPos, 1, &cameraPos.x);
-    const Vector3 fog = Rgb(sky.fogColor);
+    // Added light fades out with distance instead of into the haze.
+    const Vector3 fog = additive ? Vector3(0.0f) : Rgb(sky.fogColor);
     glUniform3fv(mesh.fogColor, 1, &fog.x);
     glUniform2f(mesh.fogRange, sky.fogStart, sky.fogEnd);
     glUniform1i(mesh.mainTex, 0);
     glActiveTexture(GL_TEXTURE0);
+    // Equal depths pass, so a second material on the same surface draws over the first.
+    glDepthFunc(GL_LEQUAL);
+    if (additive) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+    }
 
     const Material* bound = nullptr;
-    for (const RenderQueue::Batch& batch : queue.batches()) {
+    float boundOffset = 0.0f;
+    for (const RenderQueue::Batch& batch : batches) {
+        if (!inPass(batch)) continue;
         if (batch.material != bound) {
             bound = batch.material;
             const Material& m = *bound;
@@ -452,6 +473,15 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
             const GLuint texture = Bind(m.mainTexture.get());
             glUniform1i(mesh.textured, texture != whiteTexture ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, texture);
+            if (m.depthOffset != boundOffset) {
+                boundOffset = m.depthOffset;
+                if (boundOffset != 0.0f) {
+                    glEnable(GL_POLYGON_OFFSET_FILL);
+                    glPolygonOffset(-boundOffset, -boundOffset);
+                } else {
+                    glDisable(GL_POLYGON_OFFSET_FILL);
+                }
+            }
         }
         GpuMesh& gpu = Upload(*batch.mesh);
         glBindVertexArray(gpu.vao);
@@ -462,11 +492,21 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
                                   sizeof(Matrix4),
                                   reinterpret_cast<const void*>(base + column * sizeof(Vector4)));
         }
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                batch.count);
+        // A sub-mesh draws its own run of the indices.
+        const auto count = static_cast<GLsizei>(
+            std::min<std::size_t>(batch.indexCount, static_cast<std::size_t>(gpu.indexCount)));
+        const auto* offset =
+            reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t));
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, batch.count);
         ++stats.drawCalls;
     }
     glBindVertexArray(0);
+    if (boundOffset != 0.0f) glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
+    if (additive) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
 }
 
 void GlRenderer::Render(const Camera* camera, int width, int height) {
@@ -520,11 +560,14 @@ void GlRenderer::Render(const Camera* camera, int width, int height) {
         const Color bg = camera->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        s.DrawQueue(viewProjection, camera->transform()->position(), lightDir, sun, fill, stats_);
+        const Vector3 eye = camera->transform()->position();
+        s.UploadInstances();
+        s.DrawQueue(false, viewProjection, eye, lightDir, sun, fill, stats_);
         if (camera->clearSky) {
             s.DrawSky(*camera, viewProjection, lightDir, sun);
             ++stats_.drawCalls;
         }
+        s.DrawQueue(true, viewProjection, eye, lightDir, sun, fill, stats_);
     }
     if (offscreen) {
         // Stretch the scene over the whole window with linear filtering; it covers every pixel,
