@@ -14,6 +14,7 @@
 
 #include "ads/ConfigServer.h"
 #include "platform/sdk/AdSandboxSettings.h"
+#include "state/SceneNames.h"
 
 namespace br {
 namespace {
@@ -205,6 +206,15 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
             }
             options.configUrl = url;
         }
+    }
+    // Headless play without the driver is a race driven by the autopilot; other scenes need
+    // the driver to be worked.
+    if (options.headless && !options.drive && !options.scene.empty() &&
+        options.scene != SceneNames::Race) {
+        std::cerr << "busrace: --scene: headless play is a race; use --drive to run \""
+                  << options.scene << "\"\n";
+        exitCode = 2;
+        return std::nullopt;
     }
     if (wantFullscreen) options.fullscreen = true;
     if (wantWindowed) options.fullscreen = false;

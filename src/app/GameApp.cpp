@@ -92,8 +92,8 @@ bool GameApp::CheckScene() const {
     std::string names;
     for (const std::string& name : SceneManager::RegisteredNames())
         names += (names.empty() ? "" : ", ") + name;
-    std::cerr << "busrace: --scene: no scene is named \"" << options_.scene << "\" (the scenes are "
-              << names << ")\n";
+    std::cerr << "busrace: --scene: no scene \"" << options_.scene << "\" (scenes: " << names
+              << ")\n";
     return false;
 }
 

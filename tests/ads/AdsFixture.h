@@ -22,10 +22,10 @@ class XMLReader;
 
 // A fresh engine for every test with the advertising layer the start-up scene builds (the
 // manager with a loading overlay, the reader, the ad controller, the reward router, analytics
-// the bridge to the native side, the reward pop-ups and the promotion pages). The start-up scene is build index 0; "Menu" (1)
-// holds a menu-ad page and "Theme_1" is empty. The sandbox networks start from their default
-// settings, the network is reported reachable, saved data lives in memory, and the log and
-// the toasts are captured.
+// the bridge to the native side, the reward pop-ups and the promotion pages). The start-up scene is
+// build index 0; "Menu" (1) holds a menu-ad page and "Theme_1" is empty. The sandbox networks start
+// from their default settings, the network is reported reachable, saved data lives in memory, and
+// the log and the toasts are captured.
 class AdsFixture : public GameTest {
 protected:
     void SetUp() override;

@@ -72,6 +72,9 @@ TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
         {"--ads two.Viewer=Sleeps", "two.Viewer"},
         {"--ads two.Ready", "two.Ready"},
         {"--ads one.Viewer=Waits,,", "--ads"},
+        {"--scene NoSuchScene", "\"NoSuchScene\""},
+        {"--scene ''", "--scene"},
+        {"--headless --scene MenuSample", "--scene"},
     };
     for (const Case& c : cases) {
         std::string err;

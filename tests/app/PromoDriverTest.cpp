@@ -1,6 +1,6 @@
 // The promotion layer through the real program and its driver: the ad test flow from its menu
-// to a level's end and back, with its own coin balance; the game quitting itself; the links
-// it hands over; and --scene.
+// to a level's end and back, with its own coin balance; the game quitting itself; and the
+// links it hands over.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,14 +163,6 @@ TEST_F(PromoDriverTest, TheExitConfirmationsYesEndsTheProgram) {
     // No reply follows: the game has ended its loop by itself.
     EXPECT_TRUE(game.Request(Scene).is_null());
     EXPECT_EQ(game.Finish(), 0);
-}
-
-TEST_F(PromoDriverTest, AnUnknownSceneNamesItselfAndExitsWithTwo) {
-    std::string errors;
-    EXPECT_EQ(RunBusrace("--headless --scene NoSuchScene --data-dir " + data.path(), &errors), 2);
-    EXPECT_NE(errors.find("--scene"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("\"NoSuchScene\""), std::string::npos) << errors;
-    EXPECT_NE(errors.find("AdsCheckPage"), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST(LinkGuardTest, PassesWebAddressesAsTheyAreAndMapsStoreLinksToTheStorePage) 
         {"https://[::1]:8080/", "https://[::1]:8080/"},
         {"market://details?id=com.example.busrace",
          "https://play.google.com/store/apps/details?id=com.example.busrace"},
-        {"market://details?id=com.kavro.Bus_Race2", std::string(LinkGuard::StorePagePrefix) +
-                                                        "com.kavro.Bus_Race2"},
+        {"market://details?id=com.kavro.Bus_Race2",
+         std::string(LinkGuard::StorePagePrefix) + "com.kavro.Bus_Race2"},
         {longest, longest},
     };
     for (const Case& c : cases) {

@@ -103,8 +103,12 @@ protected:
 
 TEST_F(LinkLauncherTest, HandsEachAllowedLinkOverAsOneArgumentAndStartsNothingForTheRest) {
     LinkLauncher::SetLaunching(true);
-    const char* const refused[] = {"file:///etc/passwd", "javascript:alert(1)", "--help",
-                                   "/bin/sh", "data:,x", "https://example.com/\n--new-window",
+    const char* const refused[] = {"file:///etc/passwd",
+                                   "javascript:alert(1)",
+                                   "--help",
+                                   "/bin/sh",
+                                   "data:,x",
+                                   "https://example.com/\n--new-window",
                                    "market://details?id=x;y"};
     for (const char* link : refused) EXPECT_FALSE(LinkLauncher::Open(link)) << link;
     const std::set<std::string> expected = {
@@ -151,7 +155,8 @@ TEST_F(LinkLauncherTest, AMissingOpenerIsALogLineNotACrash) {
     LinkLauncher::SetLaunching(true);
     EXPECT_TRUE(LinkLauncher::Open("https://example.com/busrace"));
     bool said = false;
-    for (const std::string& line : log_) said = said || line.find("did not start") != std::string::npos;
+    for (const std::string& line : log_)
+        said = said || line.find("did not start") != std::string::npos;
     EXPECT_TRUE(said);
 }
 
