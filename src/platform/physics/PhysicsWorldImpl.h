@@ -129,7 +129,9 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> triggerPairs;
-    std::map<PairKey, bool> collisionPairs;
+    // Colliding pairs, with the fixed steps since their last contact point (0: touching now).
+    std::map<PairKey, int> collisionPairs;
+    int contactGraceSteps = PhysicsWorld::DefaultContactGraceSteps;
 
     ~Impl();
     void EnsureWorld();
