@@ -172,20 +172,55 @@ std::vector<Vector3> EdgeDirections(const std::vector<Vector3>& points) {
     return rights;
 }
 
-void AddBarrierPiece(const std::string& name, const Vector3& from, const Vector3& to, float height,
-                     const Looks& looks, GameObject* parent) {
-    Vector3 along = to - from;
-    along.y = 0.0f;
-    // A little overlap closes the wedges between pieces on the outside of a bend.
-    const float length = glm::length(along) + 0.3f;
-    GameObject* piece = GameObject::Create(name, parent->transform());
-    piece->transform()->SetPosition((from + to) * 0.5f);
-    piece->transform()->SetEulerAngles(HeadingEuler(HeadingOf(from, to)));
-    const Vector3 size(BarrierThickness, height, length);
-    AddBoxCollider(piece, size, false);
-    AddRenderer(piece, StandingBox(size), looks.barrier);
+// A solid wall along the lines, drawn as one mitred mesh. Its pieces are boxes under one
+// frozen body, so whatever brushes along it makes one contact, not one per piece or bend.
+void BuildWall(const std::string& name, const std::vector<std::vector<Vector3>>& lines,
+               float height, const Looks& looks, GameObject* parent) {
+    GameObject* wall = GameObject::Create(name, parent->transform());
+    wall->SetLayer(Layers::Barriers);
+    AddRenderer(wall, MeshFactory::WallStrips(lines, BarrierThickness, height), looks.barrier);
+    auto* body = wall->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    std::size_t count = 0;
+    for (const std::vector<Vector3>& line : lines) {
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            Vector3 along = line[i + 1] - line[i];
+            along.y = 0.0f;
+            GameObject* piece = GameObject::Create(Numbered(name, count++), wall->transform());
+            piece->SetLayer(Layers::Barriers);
+            piece->transform()->SetPosition((line[i] + line[i + 1]) * 0.5f);
+            piece->transform()->SetEulerAngles(HeadingEuler(HeadingOf(line[i], line[i + 1])));
+            // A little overlap closes the wedges between pieces on the outside of a bend.
+            AddBoxCollider(piece, Vector3(BarrierThickness, height, glm::length(along) + 0.3f),
+                           false);
+        }
+    }
 }
 
+// The arc-length stretches of one side that its gaps leave standing, in order.
+std::vector<std::pair<float, float>> BarrierStretches(float length, const TrackRoad& road,
+                                                      RoadSide side) {
+    std::vector<std::pair<float, float>> stretches{{0.0f, length}};
+    for (const BarrierGap& gap : road.barrierGaps) {
+        if (gap.side != side) continue;
+        std::vector<std::pair<float, float>> kept;
+        for (const auto& [from, to] : stretches) {
+            if (gap.to <= from || gap.from >= to) {
+                kept.emplace_back(from, to);
+                continue;
+            }
+            if (gap.from > from) kept.emplace_back(from, gap.from);
+            if (gap.to < to) kept.emplace_back(gap.to, to);
+        }
+        stretches = std::move(kept);
+    }
+    std::erase_if(stretches, [](const auto& s) { return s.second - s.first < 0.1f; });
+    return stretches;
+}
+
+// Each side's barrier is one wall mesh and one collider, so a bus brushing along it makes one
+// contact however many bends the stretch has.
 void BuildBarriers(const TrackData& track, const Looks& looks, GameObject* root) {
     GameObject* barriers = Group("Barriers", root);
     const std::vector<Vector3>& points = track.road.points;
@@ -197,36 +232,30 @@ void BuildBarriers(const TrackData& track, const Looks& looks, GameObject* root)
     }
     for (RoadSide side : {RoadSide::Left, RoadSide::Right}) {
         const float sign = side == RoadSide::Right ? 1.0f : -1.0f;
-        const char* label = side == RoadSide::Right ? "Barrier_R" : "Barrier_L";
-        std::size_t count = 0;
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const Vector3 a = points[i] + rights[i] * (sign * offset);
-            const Vector3 b = points[i + 1] + rights[i + 1] * (sign * offset);
-            const float s0 = arc[i], s1 = arc[i + 1];
-            // The segment's stretch less the gaps on this side.
-            std::vector<std::pair<float, float>> pieces{{s0, s1}};
-            for (const BarrierGap& gap : track.road.barrierGaps) {
-                if (gap.side != side) continue;
-                std::vector<std::pair<float, float>> kept;
-                for (const auto& [from, to] : pieces) {
-                    if (gap.to <= from || gap.from >= to) {
-                        kept.emplace_back(from, to);
-                        continue;
-                    }
-                    if (gap.from > from) kept.emplace_back(from, gap.from);
-                    if (gap.to < to) kept.emplace_back(gap.to, to);
+        auto edgeAt = [&](std::size_t i) { return points[i] + rights[i] * (sign * offset); };
+        // The edge point at arc length s, within segment i.
+        auto edgeOn = [&](std::size_t i, float s) {
+            const float span = std::max(arc[i + 1] - arc[i], 1e-4f);
+            return edgeAt(i) + (edgeAt(i + 1) - edgeAt(i)) * ((s - arc[i]) / span);
+        };
+        std::vector<std::vector<Vector3>> lines;
+        for (const auto& [from, to] : BarrierStretches(arc.back(), track.road, side)) {
+            std::vector<Vector3> line;
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                if (arc[i + 1] < from || arc[i] > to) continue;
+                if (line.empty()) line.push_back(edgeOn(i, std::max(from, arc[i])));
+                if (arc[i + 1] < to) {
+                    line.push_back(edgeAt(i + 1));
+                } else {
+                    line.push_back(edgeOn(i, to));
+                    break;
                 }
-                pieces = std::move(kept);
             }
-            for (const auto& [from, to] : pieces) {
-                if (to - from < 0.1f) continue;
-                const float span = std::max(s1 - s0, 1e-4f);
-                const Vector3 p = a + (b - a) * ((from - s0) / span);
-                const Vector3 q = a + (b - a) * ((to - s0) / span);
-                AddBarrierPiece(Numbered(label, count++), p, q, track.road.barrierHeight, looks,
-                                barriers);
-            }
+            if (line.size() >= 2) lines.push_back(std::move(line));
         }
+        if (lines.empty()) continue;
+        BuildWall(side == RoadSide::Right ? "Barrier_R" : "Barrier_L", lines,
+                  track.road.barrierHeight, looks, barriers);
     }
 }
 

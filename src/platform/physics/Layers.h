@@ -13,6 +13,8 @@ inline constexpr int Water = 4;
 inline constexpr int UI = 5;
 // Traffic car bodies.
 inline constexpr int Vehicles = 8;
+// Kerb barriers and walls: solid and seen by rays, but nothing a driver follows or passes.
+inline constexpr int Barriers = 9;
 // Road and ground surfaces.
 inline constexpr int Road = 13;
 // Wheel objects of traffic cars.
