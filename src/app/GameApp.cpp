@@ -20,7 +20,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
@@ -122,12 +121,8 @@ int GameApp::RunWindow() {
     window.screenshot = options_.screenshot;
     window.screenshotAfter = options_.screenshotAfter;
     WindowLoop loop(window);
-    // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
-        UIManager* pages = UIManager::Obj.Get();
-        if (pages && !pages->IsLevelComplete && !pages->IsLevelFail && Time::timeScale() > 0.0f) {
-            pages->ShowPausePage();
-        }
+        if (UIManager* pages = UIManager::Obj.Get()) pages->PauseOnFocusLoss();
     };
     AutoplaySystem autoplay;
     if (options_.autoplay) Engine::Get().AddSystem(&autoplay);

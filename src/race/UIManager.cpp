@@ -94,6 +94,14 @@ void UIManager::Update() {
     }
 }
 
+bool UIManager::Halted() const {
+    return isGamePaused || Time::timeScale() <= 0.0f;
+}
+
+void UIManager::PauseOnFocusLoss() {
+    if (!LevelOver() && !Halted()) ShowPausePage();
+}
+
 void UIManager::ShowLevelComplete() {
     if (LevelOver()) return;
     IsLevelComplete = true;

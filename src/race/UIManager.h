@@ -71,11 +71,17 @@ public:
     void ShowLoadingPage();
     void ChangeSteer();
 
+    // The level has failed or is complete.
+    bool LevelOver() const { return IsLevelFail || IsLevelComplete; }
+    // The level stands still: a page or an offer holds it (isGamePaused), or time is frozen.
+    bool Halted() const;
+    // The window lost its focus: opens the pause page, as leaving a game on a phone does, but
+    // only while the race really runs. An open offer runs on under its own count-down, and a
+    // level that is over stays over.
+    void PauseOnFocusLoss();
+
     // "mm:ss" for a number of whole seconds.
     static std::string FormatTimer(int minutes, int seconds);
-
-private:
-    bool LevelOver() const { return IsLevelFail || IsLevelComplete; }
 };
 
 }  // namespace br
