@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
+#include "race/LevelFailPage.h"
 #include "race/UIManager.h"
 #include "state/StoreManager.h"
 
@@ -54,6 +55,9 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
         {"health", lastHealth < 0.0f ? 0.0f : lastHealth},
         {"collisions", collisions},
     };
+    if (pages && pages->IsLevelFail && pages->_levelfial) {
+        outcome.report["reason"] = FailReasonText(pages->_levelfial->reason);
+    }
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/Sprite.h"
+#include "race/FailReason.h"
 
 namespace br {
 
@@ -65,6 +66,8 @@ public:
 
     void ShowLevelComplete();
     void ShowLevelFail();
+    // The same, telling the fail page why.
+    void ShowLevelFail(FailReason reason);
     void ShowPausePage();
     void ShowResumePage();
     void ShowQuitPage();

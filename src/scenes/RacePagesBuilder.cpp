@@ -1,5 +1,7 @@
 #include "scenes/RacePagesBuilder.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
@@ -38,6 +40,12 @@ Text* ResultRow(Transform* box, const char* name, const char* caption, float y) 
              Vector2(300.0f, 50.0f), caption, 30, TextAnchor::MiddleLeft);
     return F::Label(name, box, F::TopCenter, Vector2(170.0f, y), Vector2(200.0f, 50.0f), "-", 36,
                     TextAnchor::MiddleRight, F::Gold);
+}
+
+// A button whose operation has no behaviour yet stays hidden; the layer that gives it one
+// drops this call.
+void Unwired(Button* button) {
+    button->gameObject()->SetActive(false);
 }
 
 // Closed pages still wake once, so each records itself and hides its own parts.
@@ -89,8 +97,9 @@ void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
         // Sized for the longer "REPAIR VEHICLE NOW !" on one line, clear of the close button.
         F::Label("Tittle", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(500.0f, 64.0f),
                  "TIME UP !", 36, TextAnchor::MiddleCenter, F::Gold);
+    // What the resume button does: more time. A bus with an empty bar has failed already.
     F::Label("Info", box, F::TopCenter, Vector2(0.0f, -92.0f), Vector2(600.0f, 36.0f),
-             "60 more seconds and a repaired bus", 26);
+             fmt::format("{} more seconds on the clock", static_cast<int>(page->resumeTimer)), 26);
     // The offer's count-down ring.
     Image* ringBack = F::Panel("RingBack", box, F::Center, Vector2(0.0f, 20.0f),
                                Vector2(150.0f, 150.0f), F::Grey);
@@ -103,13 +112,15 @@ void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
     ring->fillOrigin = Image::Origin360Top;
     ring->raycastTarget = false;
     page->FillImage = ring;
+    Button* video = F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f),
+                                  WideButton, "WATCH VIDEO", F::Orange, page, "WatchVideo");
+    Unwired(video);
+    page->WatchVideoBtn = video->gameObject();
+    // Alone in its row while the video button is hidden.
+    const float resumeX = video->gameObject()->activeSelf() ? -160.0f : 0.0f;
     page->ResumeNowBtn =
-        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(-160.0f, 30.0f), WideButton,
+        F::TextButton("ResumeNowBtn", box, F::BottomCenter, Vector2(resumeX, 30.0f), WideButton,
                       "RESUME NOW", F::Green, page, "ResumeNow")
-            ->gameObject();
-    page->WatchVideoBtn =
-        F::TextButton("WatchVideoBtn", box, F::BottomCenter, Vector2(160.0f, 30.0f), WideButton,
-                      "WATCH VIDEO", F::Orange, page, "WatchVideo")
             ->gameObject();
     F::TextButton("CloseBtn", box, F::TopRight, Vector2(-14.0f, -14.0f), Vector2(60.0f, 60.0f), "X",
                   F::Red, page, "CloseBtn");
@@ -140,10 +151,10 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
     page->LevelScore_Txt = ResultRow(box, "LevelScore_Txt", "SCORE", -120.0f);
     page->RaceReward_Txt = ResultRow(box, "RaceReward_Txt", "RACE REWARD", -180.0f);
     page->CoinsEarn_Txt = ResultRow(box, "CoinsEarn_Txt", "COINS EARNED", -240.0f);
-    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f), RowButton,
-                  "WATCH VIDEO", F::Orange, page, "WatchVideo");
-    F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE", F::Grey,
-                  page, "ShareNow");
+    Unwired(F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f), RowButton,
+                          "WATCH VIDEO", F::Orange, page, "WatchVideo"));
+    Unwired(F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE",
+                          F::Grey, page, "ShareNow"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",
@@ -160,8 +171,10 @@ void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
     auto* page = object->AddComponent<LevelFailPage>();
     Transform* box = BoxOf(object);
     Title(box, "LEVEL FAILED", Color(1.0f, 0.4f, 0.35f, 1.0f));
-    F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton, "WATCH VIDEO",
-                  F::Orange, page, "WatchVideo");
+    page->Reason_Txt = F::Label("Reason_Txt", box, F::Center, Vector2(0.0f, 30.0f),
+                                Vector2(600.0f, 60.0f), "", 40);
+    Unwired(F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton,
+                          "WATCH VIDEO", F::Orange, page, "WatchVideo"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),
                   "HOME", F::Blue, page, "Home");
     F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f), Vector2(210.0f, 74.0f),

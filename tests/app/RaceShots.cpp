@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         {"page-pause", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowPausePage(); }},
         {"page-resume", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowResumePage(); }},
         {"page-complete", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelComplete(); }},
-        {"page-fail", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelFail(); }},
+        {"page-fail", 1, false, 6.0f,
+         [](br::UIManager& ui) { ui.ShowLevelFail(br::FailReason::Wrecked); }},
     };
     int failed = 0;
     for (const auto& [w, h] : sizes) {

@@ -74,6 +74,7 @@ protected:
     br::Text* scoreText = nullptr;
     br::Text* rewardText = nullptr;
     br::Text* coinsText = nullptr;
+    br::Text* failReasonText = nullptr;
     br::Image* damageBar = nullptr;
     br::Image* steerIcon = nullptr;
     br::GameObject* finish = nullptr;

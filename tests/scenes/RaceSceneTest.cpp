@@ -304,6 +304,24 @@ TEST_F(RaceSceneTest, EveryPageIsSetAndEveryButtonCallsAnExistingOperation) {
     EXPECT_GE(buttons, 20);
 }
 
+// The video buttons of the resume offer and both result pages, and the complete page's share
+// button, call operations that do nothing yet: they stay hidden until they get a behaviour.
+TEST_F(RaceSceneTest, ButtonsThatDoNothingStayHidden) {
+    StartRace(true, 3);
+    const std::set<std::string> idle = {"WatchVideo", "ShareNow"};
+    std::set<std::string> hidden;
+    for (GameObject* object : AllObjects()) {
+        auto* button = object->GetComponent<Button>();
+        if (!button) continue;
+        for (const std::string& op : Collect(*button).operations) {
+            if (!idle.count(op)) continue;
+            EXPECT_FALSE(object->activeSelf()) << object->Path();
+            hidden.insert(object->Path());
+        }
+    }
+    EXPECT_EQ(hidden.size(), 4u);
+}
+
 TEST_F(RaceSceneTest, PagesOpenThroughTheirButtons) {
     StartRace(true, 2);
     auto press = [](const char* path) {
