@@ -8,9 +8,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipNames.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
@@ -22,7 +25,6 @@
 #include "scenes/RacePagesBuilder.h"
 #include "scenes/TrackBuilder.h"
 #include "scenes/UiFactory.h"
-#include "platform/core/Engine.h"
 #include "scenes/VehicleTemplates.h"
 #include "tracks/TrackLoader.h"
 
@@ -51,6 +53,12 @@ AudioSource* AddSource(Transform* parent, const char* field, std::string_view cl
 }  // namespace
 
 void RaceSceneBuilder::Build(Scene&) {
+    // A scripted car moves on whatever is in its way: traffic cars are not pushed by it.
+    Physics::IgnoreLayerCollision(Layers::Vehicles, Layers::Movers, true);
+    // Walls and barriers, frozen bodies the length of the track, have no business with the
+    // trigger zones all along it.
+    Physics::IgnoreLayerCollision(Layers::Barriers, Layers::Zones, true);
+    Physics::IgnoreLayerCollision(Layers::Barriers, Layers::IgnoreRaycast, true);
     BuildWorld();
     BuildSound();
 

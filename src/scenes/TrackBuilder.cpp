@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ constexpr float BarrierThickness = 0.4f;
 constexpr float MarkingLength = 12.0f;
 // The road surface floats this far above the ground so the two never flicker.
 constexpr float RoadLift = 0.03f;
+// Paving lies between the ground and the road, so the road covers it where the two meet.
+constexpr float PavingLift = 0.02f;
 
 Vector3 HeadingEuler(float heading) {
     return Vector3(0.0f, heading, 0.0f);
@@ -86,6 +89,9 @@ struct Looks {
     std::shared_ptr<Material> obstacle = MakeMaterial("Roadworks", {1.0f, 0.45f, 0.05f, 1.0f});
     std::shared_ptr<Material> finish = MakeMaterial("FinishBanner", {1.0f, 1.0f, 1.0f, 1.0f});
     std::shared_ptr<Material> booster;
+    std::shared_ptr<Material> paving = MakeMaterial("Paving", {0.3f, 0.3f, 0.32f, 1.0f});
+    std::shared_ptr<Material> hazard =
+        MakeMaterial("Hazard", {1.0f, 1.0f, 1.0f, 1.0f}, TextureFactory::HazardStripes());
     bool night = false;
 };
 
@@ -259,6 +265,83 @@ void BuildBarriers(const TrackData& track, const Looks& looks, GameObject* root)
     }
 }
 
+void BuildPaving(const TrackData& track, const Looks& looks, GameObject* root) {
+    GameObject* group = Group("Paving", root);
+    for (std::size_t i = 0; i < track.paving.size(); ++i) {
+        const PavedStrip& strip = track.paving[i];
+        GameObject* paving = GameObject::Create(Numbered("Paving", i), group->transform());
+        AddRenderer(paving, MeshFactory::RoadStrip(strip.points, strip.width, 10.0f, PavingLift),
+                    looks.paving);
+    }
+}
+
+void BuildWalls(const TrackData& track, const Looks& looks, GameObject* root) {
+    GameObject* group = Group("Walls", root);
+    for (std::size_t i = 0; i < track.walls.size(); ++i) {
+        BuildWall(Numbered("Wall", i), {track.walls[i].points}, track.walls[i].height, looks,
+                  group);
+    }
+}
+
+// The nearest point of the road's centreline to p, on the ground plane.
+Vector3 NearestOnRoad(const std::vector<Vector3>& points, const Vector3& p) {
+    Vector3 best = points.front();
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vector3 a = points[i], d = points[i + 1] - points[i];
+        const float t =
+            std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-6f), 0.0f, 1.0f);
+        const Vector3 q = a + d * t;
+        const float distance = glm::length(Vector3(p.x - q.x, 0.0f, p.z - q.z));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = q;
+        }
+    }
+    return best;
+}
+
+// Every fail zone is marked: a striped warning board on a post at each of the two corners of
+// the zone nearest the road, facing the road. The boards have no collider.
+void BuildWarningSigns(const TrackData& track, const Looks& looks, GameObject* root) {
+    GameObject* group = Group("WarningSigns", root);
+    constexpr float postHeight = 1.6f;
+    const Vector3 board(1.8f, 1.0f, 0.1f);
+    for (std::size_t i = 0; i < track.failZones.size(); ++i) {
+        const TrackBox& zone = track.failZones[i];
+        const float h = glm::radians(zone.heading);
+        const Vector3 along(std::sin(h), 0.0f, std::cos(h));
+        const Vector3 across(std::cos(h), 0.0f, -std::sin(h));
+        std::vector<Vector3> corners;
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                corners.push_back(zone.position + across * (x * zone.size.x) +
+                                  along * (z * zone.size.z));
+            }
+        }
+        auto toRoad = [&](const Vector3& c) {
+            return glm::length(NearestOnRoad(track.road.points, c) - c);
+        };
+        std::sort(corners.begin(), corners.end(),
+                  [&](const Vector3& a, const Vector3& b) { return toRoad(a) < toRoad(b); });
+        for (std::size_t k = 0; k < 2; ++k) {
+            GameObject* sign =
+                GameObject::Create(Numbered(Numbered("Sign", i), k), group->transform());
+            sign->transform()->SetPosition(corners[k]);
+            sign->transform()->SetEulerAngles(
+                HeadingEuler(HeadingOf(corners[k], NearestOnRoad(track.road.points, corners[k]))));
+            GameObject* post = GameObject::Create("Post", sign->transform());
+            AddRenderer(post,
+                        Shifted(MeshFactory::Cylinder(0.08f, postHeight, 8),
+                                Vector3(0.0f, postHeight * 0.5f, 0.0f)),
+                        looks.pole);
+            GameObject* face = GameObject::Create("Board", sign->transform());
+            face->transform()->SetLocalPosition(Vector3(0.0f, postHeight, 0.12f));
+            AddRenderer(face, StandingBox(board), looks.hazard);
+        }
+    }
+}
+
 void BuildTree(const SceneryItem& item, const Looks& looks, GameObject* tree) {
     const Vector3 size = item.box.size;
     const float spread = std::min(size.x, size.z);
@@ -337,7 +420,7 @@ void BuildWaypoints(const WaypointSet& set, GameObject* root) {
         const TrackWaypoint& point = set.points[i];
         GameObject* waypoint = GameObject::Create(point.name, container->transform());
         waypoint->SetTag(TrackNames::WaypointTag);
-        if (!seenByRays) waypoint->SetLayer(Layers::IgnoreRaycast);
+        waypoint->SetLayer(seenByRays ? Layers::Zones : Layers::IgnoreRaycast);
         waypoint->transform()->SetPosition(point.position);
         // Facing the next point; the last faces like the one before it.
         const std::size_t from = i + 1 < n ? i : i - 1;
@@ -353,6 +436,7 @@ void BuildSignals(const TrackData& track, const Looks& looks, GameObject* root) 
         const TrackSignal& data = track.signals[i];
         GameObject* signal = Placed(Numbered("Signal", i), data.box, signals);
         signal->SetTag(data.RedAt(0.0f) ? TrackNames::RedSignalTag : TrackNames::GreenSignalTag);
+        signal->SetLayer(Layers::Zones);
         AddBoxCollider(signal, data.box.size, true);
 
         constexpr float poleHeight = 5.0f;
@@ -429,7 +513,10 @@ void BuildScriptedCars(const TrackData& track, const Looks& looks, GameObject* r
             VehicleTemplates::TrafficCarModel(data.model, "AICar", holder->transform());
         car->transform()->SetPosition(data.path[0]);
         car->transform()->SetEulerAngles(HeadingEuler(HeadingOf(data.path[0], data.path[1])));
-        // A moving obstacle: solid, but driven by its path, not by physics.
+        // A moving obstacle: solid, but driven by its path, not by physics. Traffic cars pass
+        // through it (see RaceSceneBuilder), so it never shoves one against a barrier; they
+        // brake for it all the same, and a bus does collide with it.
+        car->SetLayer(Layers::Movers);
         auto* body = car->AddComponent<Rigidbody>();
         body->isKinematic = true;
         body->mass = 1000.0f;
@@ -465,6 +552,8 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildGround(track, root);
     BuildRoad(track, root);
     BuildBarriers(track, looks, root);
+    BuildPaving(track, looks, root);
+    BuildWalls(track, looks, root);
     BuildScenery(track, looks, root);
     BuildMarker(TrackNames::PlayerStart, track.playerStart, root);
     if (track.aiStart) BuildMarker(TrackNames::AiStart, *track.aiStart, root);
@@ -475,6 +564,7 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildSignals(track, looks, root);
     BuildSpawners(track, looks, root);
     BuildZones(track.failZones, TrackNames::FailTag, "FailZones", root, nullptr);
+    BuildWarningSigns(track, looks, root);
     BuildZones(track.boosters, TrackNames::BoosterTag, "Boosters", root, &looks);
     BuildScriptedCars(track, looks, root);
     BuildObstacles(track, looks, root);

@@ -15,6 +15,10 @@ inline constexpr int UI = 5;
 inline constexpr int Vehicles = 8;
 // Kerb barriers and walls: solid and seen by rays, but nothing a driver follows or passes.
 inline constexpr int Barriers = 9;
+// Vehicles moved along a path by script, which nothing they touch can stop.
+inline constexpr int Movers = 10;
+// Trigger zones that rays see: route waypoints, signals.
+inline constexpr int Zones = 11;
 // Road and ground surfaces.
 inline constexpr int Road = 13;
 // Wheel objects of traffic cars.

@@ -110,6 +110,19 @@ std::shared_ptr<Texture> TextureFactory::Solid(Color color, int size) {
     return canvas.Finish();
 }
 
+std::shared_ptr<Texture> TextureFactory::HazardStripes(int size) {
+    size = glm::max(size, 8);
+    Canvas canvas(size, size);
+    const Color red{0.85f, 0.1f, 0.08f, 1.0f};
+    const Color white{0.95f, 0.95f, 0.95f, 1.0f};
+    // Four stripes across the picture, leaning at 45 degrees.
+    const int band = glm::max(1, size / 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) canvas.Set(x, y, ((x + y) / band) % 2 == 0 ? red : white);
+    }
+    return canvas.Finish();
+}
+
 std::shared_ptr<Texture> TextureFactory::Arrows(int size) {
     size = glm::max(size, 8);
     Canvas canvas(size, size);

@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<Texture> BuildingWindows(int size = 64, bool lit = false);
     // A single colour.
     static std::shared_ptr<Texture> Solid(Color color, int size = 4);
+    // Broad red and white diagonal stripes, for warning boards.
+    static std::shared_ptr<Texture> HazardStripes(int size = 64);
     // Chevron arrows pointing along +u, for the scrolling arrow panels.
     static std::shared_ptr<Texture> Arrows(int size = 64);
     // A white ring on a clear ground with soft edges; the hole's radius is `innerFraction` of
