@@ -63,9 +63,10 @@ public:
     // Height of the rays above the vehicle's origin (metres).
     float obstacleRayHeight = 1.0f;
 
-    // Default (buses, scripted cars) and the traffic cars' layer.
-    static constexpr std::uint32_t DefaultObstacleLayers =
-        Layers::Mask(Layers::Default) | Layers::Mask(Layers::Vehicles);
+    // Default (buses), the traffic cars' layer and scripted vehicles.
+    static constexpr std::uint32_t DefaultObstacleLayers = Layers::Mask(Layers::Default) |
+                                                           Layers::Mask(Layers::Vehicles) |
+                                                           Layers::Mask(Layers::Movers);
 
     // Distance from the front to the nearest vehicle ahead found in the last physics step, or
     // a negative value when the way was clear.
@@ -76,7 +77,8 @@ public:
     // Waypoints passed since the controller started, over every lap.
     int waypointsPassed() const { return passed_; }
     bool finished() const { return finished_; }
-    // Picks up the container's children again, heading for the nearest one ahead.
+    // Picks up the container's children again (and where they stand), heading for the
+    // nearest one ahead.
     void RefreshWaypoints();
 
     void Reflect(FieldVisitor& visitor) override;
@@ -111,6 +113,8 @@ private:
 
     Ref<VehicleController> vehicle_;
     std::vector<Ref<Transform>> waypoints_;
+    // Their positions, read when the waypoints are picked up: a path stands still.
+    std::vector<Vector3> points_;
     int current_ = 0;
     int passed_ = 0;
     bool finished_ = false;
