@@ -19,8 +19,8 @@
 //      +- "RearLeftWheel"   (-0.9, 1.0, -1.5)  suspension 0.3 (default); radius and layer 14
 //      +- "RearRightWheel"  ( 0.9, 1.0, -1.5)  are set by the driver
 //      +- "Raycastobj"      ( 0.0, 1.0,  2.6)  empty; forward = +z, just ahead of the bumper
-//      +- "RaycastobjLeft"  (-0.9, 1.0,  2.6)  empty; no collider may sit on any ray origin
-//      +- "RaycastobjRight" ( 0.9, 1.0,  2.6)  empty
+//      +- "RaycastobjLeft"  (-0.9, 1.0,  2.1)  empty; just inside the car's own box, which its
+//      +- "RaycastobjRight" ( 0.9, 1.0,  2.1)  rays leave unhit: they see what the bumper touches
 //      +- "Brakelight_L", "Brakelight_R" (~(+-0.7, 1.2, -2.3)) MeshRenderer each, own material
 //      +- "CarBody"                 MeshRenderer (the painted mesh); CarBodyMaterial >= 1 paint
 //      +- "Thisaudio"               AudioSource (engine loop, Vehiclesound clip) - required
@@ -30,7 +30,7 @@
 // root on the road rests on its wheels when they come on, with the body box 0.8 clear.
 // Visible wheel meshes, if any, go on other children without colliders. The grip of 10 lets
 // the strongest drives reach the 30 units/s hold, and forces at the centre-of-mass height keep
-// the car from pitching under it. Only "Body" carries a collider; the rays start outside it.
+// the car from pitching under it. Only "Body" carries a collider.
 
 namespace br {
 
