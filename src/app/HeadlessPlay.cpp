@@ -12,7 +12,8 @@
 
 namespace br {
 
-HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds) {
+HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds,
+                                        const Watch& afterFrame) {
     const int coinsBefore = StoreManager::GET_COINS();
     int collisions = 0;
     float lastHealth = -1.0f;
@@ -27,6 +28,7 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
     while (frames < maxFrames && !over()) {
         runner.Step(1);
         ++frames;
+        if (afterFrame) afterFrame();
         if (const IngameManager* level = IngameManager::Obj.Get()) {
             // Every drop in health is one collision that cost the bus.
             if (lastHealth >= 0.0f && level->DamageAmount < lastHealth) ++collisions;
