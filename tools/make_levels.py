@@ -355,7 +355,9 @@ def lay_out(road, rng, plan, narrow, bay_low):
             side = "right" if rng.random() < 0.5 else "left"
             cliffs.append((layout.place(10.0, 50.0, left=(10.0, 50.0) if side == "left" else None),
                            side))
-        crossings = [layout.place(12.0, 12.0, lo=230.0, left=(12.0, 12.0))
+        # A side street's gaps stand well clear of bends, where a car running wide would
+        # leave the road through them.
+        crossings = [layout.place(12.0, 12.0, lo=230.0, straight=40.0, left=(12.0, 12.0))
                      for _ in range(plan["crossings"])]
         boosters = [layout.place(8.0, 8.0) for _ in range(plan["boosters"])]
         oncoming_cars = [layout.place(6.0, 6.0, need_straight=False)
