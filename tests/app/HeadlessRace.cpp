@@ -1,7 +1,8 @@
-#include "AutopilotRace.h"
+#include "HeadlessRace.h"
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -103,7 +104,7 @@ bool TrafficDrives() {
 
 }  // namespace
 
-std::string AutopilotRace::Summary() const {
+std::string HeadlessRace::Summary() const {
     char head[160];
     std::snprintf(head, sizeof head, "%s%s%s after %.1f s on track %d, longest wedge %.1f s",
                   result.c_str(), reason.empty() ? "" : ": ", reason.c_str(), seconds, drawnLevel,
@@ -114,7 +115,7 @@ std::string AutopilotRace::Summary() const {
     return text;
 }
 
-AutopilotRace AutopilotRace::Run(const Options& options) {
+HeadlessRace HeadlessRace::Run(const Options& options) {
     Engine::Get().Reset();
     Engine::Get().UnregisterAllScenes();
     StaticRegistry::ResetAll();
@@ -129,19 +130,22 @@ AutopilotRace AutopilotRace::Run(const Options& options) {
     (void)registered;
     GameScenes::RegisterAll();
 
-    AutopilotRace outcome;
+    HeadlessRace outcome;
     {
-        EngineServices services(nullptr);
+        EngineServices services(options.input);
         AutoplaySystem autoplay;
-        Engine::Get().AddSystem(&autoplay);
+        if (options.autopilot) Engine::Get().AddSystem(&autoplay);
         Menu::isSinglePlayer = !options.race;
         LevelSelectionPage::CurrentLevel = options.level;
         UpgradePage::CurrentBusNo = 0;
         Engine::Get().LoadSceneNow(SceneNames::Race);
 
         HeadlessRunner runner;
-        // The traffic's standing still, watched frame by frame while the race runs.
+        // The traffic's standing still, watched frame by frame while it drives. Spawned cars
+        // are looked for twice a second.
+        std::vector<Ref<MovingAICar>> cars;
         std::map<const MovingAICar*, float> still;
+        int frame = 0;
         HeadlessPlay::Watch watch = [&] {
             IngameManager* level = IngameManager::Obj.Get();
             if (level && level->_player && !level->_player->GetComponent<CollisionLog>()) {
@@ -149,20 +153,25 @@ AutopilotRace AutopilotRace::Run(const Options& options) {
                 level->_player->AddComponent<CollisionLog>()->lines = &outcome.collisions;
                 Engine::Get().EndBuild();
             }
+            if (frame++ % 30 == 0) {
+                cars.clear();
+                Engine::Get().ForEachObject([&](GameObject& object) {
+                    if (!object.activeInHierarchy()) return true;
+                    if (auto* car = object.GetComponent<MovingAICar>()) cars.emplace_back(car);
+                    return true;
+                });
+            }
+            if (options.everyFrame) options.everyFrame(runner);
             if (!TrafficDrives()) return;
-            std::vector<MovingAICar*> cars;
-            Engine::Get().ForEachObject([&](GameObject& object) {
-                if (!object.activeInHierarchy()) return true;
-                if (auto* car = object.GetComponent<MovingAICar>()) cars.push_back(car);
-                return true;
-            });
-            for (MovingAICar* car : cars) {
+            for (const Ref<MovingAICar>& ref : cars) {
+                const MovingAICar* car = ref.Get();
+                if (!car) continue;
                 float& time = still[car];
                 time = Wedged(*car) ? time + runner.frameDelta() * Time::timeScale() : 0.0f;
                 if (time > outcome.longestWedge) {
                     outcome.longestWedge = time;
                     char text[96];
-                    std::snprintf(text, sizeof text, "%.0f s, ", Time::time());
+                    std::snprintf(text, sizeof text, "%.0f s", Time::time());
                     outcome.wedge = car->transform()->root()->gameObject()->name() + " at " +
                                     Where(car->transform()->position()) + " from " + text;
                 }
@@ -173,6 +182,7 @@ AutopilotRace AutopilotRace::Run(const Options& options) {
         outcome.reason = played.report.value("reason", "");
         outcome.seconds = played.report.value("time", 0.0f);
         outcome.drawnLevel = played.report.value("level", 0);
+        outcome.health = played.report.value("health", 0.0f);
         Engine::Get().Reset();
         Engine::Get().RemoveSystem(&autoplay);
     }
