@@ -24,17 +24,11 @@ START_S = 25.0           # where the buses stand, along the centreline
 LEAD = 110.0             # straight road before the first bend
 TAIL = 200.0             # straight road after the last bend (holds the traffic's bay and the finish)
 FINISH_BEFORE_END = 20.0  # finish zone centre, measured back from the end of the road
-ROUTE_END_MARGIN = 70.0   # traffic routes stop this far before the end of the road
 ROUTE_SPACING = 20.0
 TRACK_SPACING = 10.0
-# Traffic route points sit midway between driving-line points (START_S + 5 + 10k), which share
-# the traffic lane on the narrow roads: a car spawned on a route point touches no other waypoint.
-ROUTE_START = 15.0
-SPAWN_CLEAR = 6.0         # spawners keep this far (along the road) from where roadworks make routes swerve
 LAYOUT_GAP = 10.0         # features keep at least this far apart along the road
 ATTEMPTS = 2000           # random layouts tried per level before giving up
 CAR_FOOTPRINT = (2.9, 5.6)  # a traffic car's body (1.9 x 4.6) with a margin of half a unit all round
-SIGNAL_CLEAR = 78.0       # junctions keep roadworks this far from their signals
 # Traffic-route waypoints are low triggers: a car standing on one touches it, but the traffic
 # look-ahead rays (1.2 above the road) pass over them and see only vehicles, signals and solid
 # things. Driving-line waypoints stand tall; the scene hides them from rays.

@@ -305,8 +305,8 @@ Vector3 NearestOnRoad(const std::vector<Vector3>& points, const Vector3& p) {
 // the zone nearest the road, facing the road. The boards have no collider.
 void BuildWarningSigns(const TrackData& track, const Looks& looks, GameObject* root) {
     GameObject* group = Group("WarningSigns", root);
-    constexpr float postHeight = 1.6f;
-    const Vector3 board(1.8f, 1.0f, 0.1f);
+    constexpr float postHeight = 1.8f;
+    const Vector3 board(2.4f, 1.2f, 0.1f);
     for (std::size_t i = 0; i < track.failZones.size(); ++i) {
         const TrackBox& zone = track.failZones[i];
         const float h = glm::radians(zone.heading);
