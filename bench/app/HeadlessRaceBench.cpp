@@ -8,13 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/services/EngineServices.h"
 #include "race/Autopilot.h"
 #include "race/MovingAICar.h"
 #include "race/SpawnAiTraffic.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     SoundBank::Load();
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
+    EngineServices services(nullptr);
     Menu::isSinglePlayer = true;
     LevelSelectionPage::CurrentLevel = level;
     Engine::Get().LoadSceneNow("Theme_1");

@@ -1,13 +1,15 @@
-// Frame time while racing on level 15 with its traffic (autoplay) in a 1280 x 720 window, and
-// start-up to the first drawn frame against an empty SDL2 + GL window in the same run.
+// Frame time while racing on level 15 with its traffic (autoplay) in a 1280 x 720 window, or
+// on the main menu over the garage stage with "menu" for LEVEL, and start-up to the first
+// drawn frame against an empty SDL2 + GL window in the same run.
 // Figures are printed, never checked. Needs an X display; for the reference figures run
 //
 //   taskset -c 0,1 env LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x720x24"
-//       build/bench/app/bench_window_frame [FRAMES] [LEVEL]
+//       build/bench/app/bench_window_frame [FRAMES] [LEVEL|menu]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "RaceWindow.h"
@@ -44,7 +46,8 @@ double EmptyWindowMs() {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 900;
-    const int level = argc > 2 ? std::atoi(argv[2]) : 15;
+    const bool menu = argc > 2 && std::string_view(argv[2]) == "menu";
+    const int level = argc > 2 && !menu ? std::atoi(argv[2]) : 15;
 
     const double empty = EmptyWindowMs();
     if (empty < 0.0) {
@@ -57,7 +60,11 @@ int main(int argc, char** argv) {
     options.level = level;
     br::RaceWindow race(options);
     if (!race.open()) return 1;
-    race.EnterRace();
+    if (menu) {
+        race.EnterScene("Menu");
+    } else {
+        race.EnterRace();
+    }
     race.Frame(1.0f / 60.0f);
     race.window().SwapBuffers();
     race.Pixels();
@@ -74,7 +81,11 @@ int main(int argc, char** argv) {
     }
     double total = 0.0;
     for (double t : times) total += t;
-    std::printf("level %d, %dx%d, %d frames\n", level, options.width, options.height, frames);
+    if (menu) {
+        std::printf("main menu, %dx%d, %d frames\n", options.width, options.height, frames);
+    } else {
+        std::printf("level %d, %dx%d, %d frames\n", level, options.width, options.height, frames);
+    }
     std::printf("frame time   p50 %.2f ms  p99 %.2f ms  max %.2f ms  mean %.2f ms\n",
                 Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1.0),
                 total / frames);

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,12 +25,16 @@ public:
         std::string message;
     };
 
+    // Requests beyond either limit are answered with an error; the driver goes on.
+    static constexpr std::size_t MaxLineBytes = 1024 * 1024;
+    static constexpr int MaxDepth = 64;
+
     explicit AutomationDriver(HeadlessRunner& runner);
     ~AutomationDriver();
 
     void AddCommand(std::string name, Handler handler);
     // Answers one line; never throws.
-    std::string HandleLine(const std::string& line);
+    std::string HandleLine(std::string_view line);
     // Reads requests until "quit" or the end of input; returns the exit code.
     int Run(std::istream& in, std::ostream& out);
 

@@ -1,10 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <regex>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include "ads/ConfigServer.h"
 
 namespace br {
 namespace {
@@ -21,6 +28,45 @@ std::string ParseSize(const std::string& text, LaunchOptions& options) {
     }
     options.width = width;
     options.height = height;
+    options.sizeGiven = true;
+    return {};
+}
+
+// A seed is any 64-bit unsigned whole number, written in decimal.
+std::string ParseSeed(const std::string& text, std::optional<std::uint64_t>& seed) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return "expected a whole number from 0 to 18446744073709551615";
+    }
+    seed = value;
+    return {};
+}
+
+// A number from lowest to highest; NaN and infinities never pass.
+CLI::Validator FiniteRange(double lowest, double highest) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(value) || value < lowest ||
+                value > highest) {
+                return fmt::format("expected a number from {} to {}", lowest, highest);
+            }
+            return {};
+        },
+        "");
+}
+
+std::string NotEmpty(const std::string& text) {
+    return text.empty() ? "must not be empty" : std::string();
+}
+
+std::string LevelsFolder(const std::string& text) {
+    if (text.empty()) return "must not be empty";
+    std::error_code error;
+    if (!std::filesystem::is_directory(text, error)) return "'" + text + "' is not a folder";
     return {};
 }
 
@@ -34,15 +80,17 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step");
     app.add_flag("--drive", options.drive,
                  "Automation driver: JSON Lines on standard input (implies --headless)");
-    app.add_option("--data-dir", options.dataDir, "Folder for saved progress");
-    app.add_option("--seed", options.seed, "Seed for the random numbers")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir, "Folder for saved progress")->check(NotEmpty);
+    app.add_option("--levels", options.levels,
+                   "Folder of track files 01.json to 15.json (also $BUSRACE_LEVELS)")
+        ->check(LevelsFolder);
+    app.add_option("--seed", "Seed for the random numbers")->check([&](const std::string& text) {
+        return ParseSeed(text, options.seed);
+    });
     app.add_flag("--offline", options.offline, "Never touch the network");
-    app.add_option("--config-url", options.configUrl, "Base address of the configuration server")
-        ->check([](const std::string& url) -> std::string {
-            if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return {};
-            return "must start with http:// or https://";
-        });
+    app.add_option("--config-url", options.configUrl,
+                   "Base address of the configuration server (else $BUSRACE_CONFIG_URL)")
+        ->check([](const std::string& url) { return ConfigServer::CheckBaseUrl(url); });
     bool wantFullscreen = false;
     bool wantWindowed = false;
     auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");
@@ -63,10 +111,10 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     auto* screenshot =
         app.add_option("--screenshot", options.screenshot, "Write a PNG of the window and quit");
     app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot")
-        ->check(CLI::Range(0.0f, 3600.0f))
+        ->check(FiniteRange(0.0, 3600.0))
         ->needs(screenshot);
     app.add_option("--max-seconds", options.maxSeconds, "Headless play stops after this game time")
-        ->check(CLI::Range(1.0f, 86400.0f));
+        ->check(FiniteRange(1.0, 86400.0));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -79,6 +127,27 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
         std::cerr << "busrace: " << e.what() << " (see --help)\n";
         exitCode = 2;
         return std::nullopt;
+    }
+    if (options.levels.empty()) {
+        if (const char* variable = std::getenv(LevelsVariable); variable && *variable) {
+            if (const std::string error = LevelsFolder(variable); !error.empty()) {
+                std::cerr << "busrace: " << LevelsVariable << ": " << error << '\n';
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.levels = variable;
+        }
+    }
+    if (options.configUrl.empty()) {
+        const std::string variable(ConfigServer::EnvVariable);
+        if (const char* url = std::getenv(variable.c_str()); url && *url) {
+            if (const std::string error = ConfigServer::CheckBaseUrl(url); !error.empty()) {
+                std::cerr << "busrace: " << variable << ": " << error << '\n';
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.configUrl = url;
+        }
     }
     if (wantFullscreen) options.fullscreen = true;
     if (wantWindowed) options.fullscreen = false;

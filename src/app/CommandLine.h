@@ -17,7 +17,12 @@ struct LaunchOptions {
     std::optional<bool> fullscreen;  // unset: the saved choice
     int width = 1280;
     int height = 720;
+    // --size was given: the player chose the window.
+    bool sizeGiven = false;
     std::string dataDir;
+    // The folder of track files (--levels or $BUSRACE_LEVELS); empty: the shipped ones.
+    std::string levels;
+    // Base address of the configuration server: --config-url, else $BUSRACE_CONFIG_URL.
     std::string configUrl;
     std::optional<std::uint64_t> seed;
     // A level, bus or mode on the command line jumps straight into a race.
@@ -38,6 +43,7 @@ class CommandLine {
 public:
     static constexpr int LevelCount = 15;
     static constexpr int BusCount = 7;
+    static constexpr const char* LevelsVariable = "BUSRACE_LEVELS";
 
     static std::optional<LaunchOptions> Parse(int argc, char** argv, int& exitCode);
 };

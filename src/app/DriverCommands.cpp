@@ -5,6 +5,7 @@
 #include "app/AutomationDriver.h"
 #include "app/DriverTarget.h"
 #include "app/FieldJson.h"
+#include "app/JsonNumbers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
@@ -13,6 +14,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PrefsStore.h"
+#include "scenes/RaceSceneBuilder.h"
+#include "state/SceneNames.h"
 
 namespace br {
 namespace {
@@ -71,10 +74,17 @@ Json Tree(GameObject& object, int depth) {
     return node;
 }
 
-OperationValue ToOperationValue(const Json& value) {
+OperationValue ToOperationValue(const Json& value, std::size_t index) {
+    const std::string name = "\"args\"[" + std::to_string(index) + "]";
     if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_number()) return value.get<float>();
+    if (value.is_number_integer()) {
+        if (const std::optional<int> v = JsonNumbers::Int(value)) return *v;
+        throw DriverError{name + " must be a whole number a 32-bit int holds"};
+    }
+    if (value.is_number()) {
+        if (const std::optional<float> v = JsonNumbers::Float(value)) return *v;
+        throw DriverError{name + " must be a number a float holds"};
+    }
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return std::monostate{};
     throw DriverError{"arguments must be numbers, booleans, strings or null"};
@@ -99,8 +109,16 @@ Json StaticValue(const StaticRegistry::Value& value) {
 StaticRegistry::Value StaticFromJson(const StaticRegistry::Entry& entry, const Json& value) {
     const StaticRegistry::Value current = StaticRegistry::Read(entry);
     if (std::holds_alternative<bool>(current) && value.is_boolean()) return value.get<bool>();
-    if (std::holds_alternative<int>(current) && value.is_number_integer()) return value.get<int>();
-    if (std::holds_alternative<float>(current) && value.is_number()) return value.get<float>();
+    if (std::holds_alternative<int>(current) && value.is_number_integer()) {
+        if (const std::optional<int> v = JsonNumbers::Int(value)) return *v;
+        throw DriverError{entry.name + " takes a whole number from " +
+                          std::to_string(JsonNumbers::IntMin) + " to " +
+                          std::to_string(JsonNumbers::IntMax)};
+    }
+    if (std::holds_alternative<float>(current) && value.is_number()) {
+        if (const std::optional<float> v = JsonNumbers::Float(value)) return *v;
+        throw DriverError{entry.name + " takes a number a float holds"};
+    }
     if (std::holds_alternative<std::string>(current) && value.is_string()) {
         return value.get<std::string>();
     }
@@ -110,13 +128,15 @@ StaticRegistry::Value StaticFromJson(const StaticRegistry::Entry& entry, const J
 Json Step(AutomationDriver& driver, const Json& request) {
     int frames = 0;
     if (const auto it = request.find("frames"); it != request.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > MaxStepFrames) {
+        const std::optional<std::int64_t> count = JsonNumbers::Integer(*it, 0, MaxStepFrames);
+        if (!count) {
             throw DriverError{"\"frames\" must be a whole number from 0 to " +
                               std::to_string(MaxStepFrames)};
         }
-        frames = it->get<int>();
+        frames = static_cast<int>(*count);
     } else if (const auto s = request.find("seconds"); s != request.end()) {
-        if (!s->is_number() || s->get<double>() < 0.0 || s->get<double>() * 60.0 > MaxStepFrames) {
+        if (!s->is_number() ||
+            !(s->get<double>() >= 0.0 && s->get<double>() * 60.0 <= MaxStepFrames)) {
             throw DriverError{"\"seconds\" must be a number from 0 to 3600"};
         }
         frames = static_cast<int>(std::lround(s->get<double>() * 60.0));
@@ -136,6 +156,10 @@ void DriverCommands::Register(AutomationDriver& driver) {
         const std::string name = RequireString(request, "scene");
         if (!SceneManager::LoadScene(name)) throw DriverError{"no scene named \"" + name + "\""};
         driver.runner().Step(1);
+        if (name == SceneNames::Race && !RaceSceneBuilder::TrackError().empty()) {
+            throw DriverError{"the race cannot start: the level files did not load: " +
+                              RaceSceneBuilder::TrackError()};
+        }
         return SceneState();
     });
 
@@ -163,10 +187,10 @@ void DriverCommands::Register(AutomationDriver& driver) {
     driver.AddCommand("tree", [](const Json& request) {
         int depth = 1;
         if (const auto it = request.find("depth"); it != request.end()) {
-            if (!it->is_number_integer() || it->get<int>() < 0) {
-                throw DriverError{"\"depth\" must be a whole number from 0"};
-            }
-            depth = it->get<int>();
+            const std::optional<std::int64_t> levels =
+                JsonNumbers::Integer(*it, 0, JsonNumbers::IntMax);
+            if (!levels) throw DriverError{"\"depth\" must be a whole number from 0"};
+            depth = static_cast<int>(*levels);
         }
         Json roots = Json::array();
         if (request.contains("target")) {
@@ -206,7 +230,8 @@ void DriverCommands::Register(AutomationDriver& driver) {
         std::vector<OperationValue> args;
         if (const auto it = request.find("args"); it != request.end()) {
             if (!it->is_array()) throw DriverError{"\"args\" must be an array"};
-            for (const Json& arg : *it) args.push_back(ToOperationValue(arg));
+            for (std::size_t i = 0; i < it->size(); ++i)
+                args.push_back(ToOperationValue((*it)[i], i));
         }
         try {
             return Json{{"value", FromOperationValue(op->invoke(component, args))}};
@@ -239,14 +264,27 @@ void DriverCommands::Register(AutomationDriver& driver) {
         if (op == "set") {
             const Json& value = Require(request, "value");
             if (type == "int") {
-                if (!value.is_number_integer()) throw DriverError{"\"value\" must be an int"};
-                PrefsStore::SetInt(key, value.get<int>());
+                const std::optional<int> number = JsonNumbers::Int(value);
+                if (!number) {
+                    throw DriverError{"\"value\" must be a whole number from " +
+                                      std::to_string(JsonNumbers::IntMin) + " to " +
+                                      std::to_string(JsonNumbers::IntMax)};
+                }
+                PrefsStore::SetInt(key, *number);
             } else {
                 if (!value.is_string()) throw DriverError{"\"value\" must be a string"};
                 PrefsStore::SetString(key, value.get<std::string>());
             }
-            // Saved like a frame's changes, so a later process reads it back.
+            // Saved like a frame's changes, so a later process reads it back. A value the store
+            // could not save stays pending and is saved at a later frame; the caller hears of it.
+            if (!PrefsStore::IsOpen())
+                throw DriverError{key +
+                                  " is kept for this run only: no saved-progress file is open"};
             PrefsStore::CommitPending();
+            if (PrefsStore::HasPending()) {
+                throw DriverError{key + " is not saved yet (" + PrefsStore::CommitError() +
+                                  "); it stays pending and is retried every frame"};
+            }
             return Json::object();
         }
         throw DriverError{"\"op\" is get, set or has"};

@@ -2,6 +2,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/DriverTarget.h"
+#include "app/JsonNumbers.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/Autopilot.h"
@@ -18,14 +19,17 @@ void DriverRaceCommands::Register(AutomationDriver& driver) {
         const DriverTarget::Result result = DriverTarget::Resolve(*target);
         if (!result.object) throw DriverError{result.error};
         const auto position = request.find("position");
-        if (position == request.end() || !position->is_array() || position->size() != 3 ||
-            !(*position)[0].is_number() || !(*position)[1].is_number() ||
-            !(*position)[2].is_number()) {
+        Vector3 to(0.0f);
+        if (position == request.end() || !position->is_array() || position->size() != 3) {
             throw DriverError{"\"position\" must be an array of 3 numbers"};
         }
+        for (int i = 0; i < 3; ++i) {
+            const std::optional<float> c = JsonNumbers::Float((*position)[i]);
+            if (!c) throw DriverError{"\"position\" must be an array of 3 numbers a float holds"};
+            to[i] = *c;
+        }
         GameObject& object = *result.object;
-        object.transform()->SetPosition(Vector3(
-            (*position)[0].get<float>(), (*position)[1].get<float>(), (*position)[2].get<float>()));
+        object.transform()->SetPosition(to);
         if (Rigidbody* body = object.GetComponentInParent<Rigidbody>()) {
             body->SetVelocity(Vector3(0.0f));
             body->SetAngularVelocity(Vector3(0.0f));

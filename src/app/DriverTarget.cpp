@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/JsonNumbers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -55,10 +56,12 @@ DriverTarget::Result DriverTarget::Resolve(const json& target) {
     if (!error.empty()) return {nullptr, error};
     int index = 0;
     if (const auto it = target.find("index"); it != target.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0) {
-            return {nullptr, "\"index\" must be a whole number from 0"};
+        const std::optional<std::int64_t> k = JsonNumbers::Integer(*it, 0, JsonNumbers::IntMax);
+        if (!k) {
+            return {nullptr, "\"index\" must be a whole number from 0 to " +
+                                 std::to_string(JsonNumbers::IntMax)};
         }
-        index = it->get<int>();
+        index = static_cast<int>(*k);
     }
     if (static_cast<std::size_t>(index) >= found.size()) {
         return {nullptr, "no object matches " + target.dump()};

@@ -3,8 +3,10 @@
 #include "app/AutomationDriver.h"
 #include "app/DriverInputPump.h"
 #include "app/DriverTarget.h"
+#include "app/JsonNumbers.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/Touch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -41,14 +43,15 @@ KeyCode KeyFromName(const std::string& name) {
 }
 
 // Reference pixels (1280 x 720, origin bottom left) to the window's pixels.
-Vector2 ToScreen(const Json& touch) {
-    if (!touch.contains("x") || !touch.contains("y") || !touch["x"].is_number() ||
-        !touch["y"].is_number()) {
-        throw DriverError{"a touch needs numbers \"x\" and \"y\""};
-    }
+Vector2 ToScreen(const Json& touch, const std::string& name) {
+    const auto x = touch.find("x");
+    const auto y = touch.find("y");
+    const std::optional<float> px = x != touch.end() ? JsonNumbers::Float(*x) : std::nullopt;
+    const std::optional<float> py = y != touch.end() ? JsonNumbers::Float(*y) : std::nullopt;
+    if (!px || !py) throw DriverError{name + " needs numbers \"x\" and \"y\""};
     const float sx = static_cast<float>(Screen::width()) / ReferenceWidth;
     const float sy = static_cast<float>(Screen::height()) / ReferenceHeight;
-    return Vector2(touch["x"].get<float>() * sx, touch["y"].get<float>() * sy);
+    return Vector2(*px * sx, *py * sy);
 }
 
 }  // namespace
@@ -96,21 +99,38 @@ void DriverUiCommands::Register(AutomationDriver& driver, DriverInputPump& input
     driver.AddCommand("touch", [&input](const Json& request) {
         const auto it = request.find("touches");
         if (it == request.end() || !it->is_array()) throw DriverError{"\"touches\" must be a list"};
-        ScriptedInput& source = input.source();
+        // Every touch is checked before any reaches the input, so a bad one changes nothing.
+        std::vector<std::pair<TouchPhase, Vector2>> touches;
         for (std::size_t i = 0; i < it->size(); ++i) {
             const Json& touch = (*it)[i];
+            const std::string name = "\"touches\"[" + std::to_string(i) + "]";
+            if (!touch.is_object()) throw DriverError{name + " must be an object"};
+            const auto phase = touch.find("phase");
+            TouchPhase kind = TouchPhase::Began;
+            if (phase != touch.end()) {
+                const std::string* text =
+                    phase->is_string() ? phase->get_ptr<const std::string*>() : nullptr;
+                if (text && *text == "moved") {
+                    kind = TouchPhase::Moved;
+                } else if (text && *text == "stationary") {
+                    kind = TouchPhase::Stationary;
+                } else if (text && *text == "ended") {
+                    kind = TouchPhase::Ended;
+                } else if (!text || *text != "began") {
+                    throw DriverError{name + ": \"phase\" is began, moved, stationary or ended"};
+                }
+            }
+            touches.emplace_back(kind, ToScreen(touch, name));
+        }
+        ScriptedInput& source = input.source();
+        for (std::size_t i = 0; i < touches.size(); ++i) {
             const int finger = static_cast<int>(i);
-            const std::string phase = touch.value("phase", std::string("began"));
-            const Vector2 position = ToScreen(touch);
-            if (phase == "began") {
+            const auto& [phase, position] = touches[i];
+            if (phase == TouchPhase::Began) {
                 source.BeginTouch(finger, position);
-            } else if (phase == "moved" || phase == "stationary") {
-                source.MoveTouch(finger, position);
-            } else if (phase == "ended") {
-                source.MoveTouch(finger, position);
-                source.EndTouch(finger);
             } else {
-                throw DriverError{"a touch phase is began, moved, stationary or ended"};
+                source.MoveTouch(finger, position);
+                if (phase == TouchPhase::Ended) source.EndTouch(finger);
             }
         }
         return Json::object();

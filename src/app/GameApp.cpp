@@ -3,18 +3,20 @@
 #include <chrono>
 #include <iostream>
 
+#include "ads/ConfigServer.h"
 #include "app/AutomationDriver.h"
 #include "app/AutoplaySystem.h"
 #include "app/DriverInputPump.h"
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
-#include "app/EngineServices.h"
 #include "app/HeadlessPlay.h"
 #include "app/WindowLoop.h"
+#include "content/DataRoot.h"
+#include "content/SoundBank.h"
+#include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
@@ -23,9 +25,13 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Application.h"
+#include "platform/services/EngineServices.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
+#include "scenes/RaceSceneBuilder.h"
 #include "state/SceneNames.h"
 
 namespace br {
@@ -39,28 +45,43 @@ bool GameApp::OpenSavedData() {
     if (!PrefsStore::Open(dir.path)) {
         Log::Error("saved progress is kept in memory only for this run");
     }
+    AnalyticsService::SetOutputFolder(dir.path);
     return true;
 }
 
-void GameApp::EnterFirstScene(bool intoRace) {
-    if (!intoRace && !options_.JumpsIntoRace()) {
+bool GameApp::EnterFirstScene() {
+    if (!options_.JumpsIntoRace()) {
         Engine::Get().LoadSceneNow(SceneNames::Startup);
-        return;
+        return true;
     }
     Menu::isSinglePlayer =
         options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
     if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
     if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
     Engine::Get().LoadSceneNow(SceneNames::Race);
+    return RaceSceneBuilder::TrackError().empty();
+}
+
+void GameApp::ReportTrackError() {
+    std::cerr << "busrace: the race cannot start: the level files did not load: "
+              << RaceSceneBuilder::TrackError() << '\n';
 }
 
 int GameApp::Run() {
+    // Without its tracks there is no game to play; say where they were looked for.
+    if (const DataRoot::Result& data = DataRoot::Get(); !data && options_.levels.empty()) {
+        Log::Error(data.error);
+        return 1;
+    }
     const std::uint64_t seed = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
     OfflineMode::Set(options_.offline);
+    ConfigServer::BaseUrl = options_.configUrl;
+    Application::SetIdentifier(BUSRACE_PACKAGE_ID);
     if (!OpenSavedData()) return 1;
 
+    if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
     SoundBank::Load();
@@ -82,34 +103,38 @@ int GameApp::Run() {
 
 int GameApp::RunDriver() {
     DriverInputPump input;
-    EngineServices services(&input.source());
-    Engine::Get().AddSystem(&input);
+    AutoplaySystem autoplay;
+    std::vector<EngineSystem*> gameSystems = {&input};
+    if (options_.autoplay) gameSystems.push_back(&autoplay);
+    EngineServices services(&input.source(), nullptr, gameSystems);
     HeadlessRunner runner;
     AutomationDriver driver(runner);
     DriverUiCommands::Register(driver, input);
     DriverRaceCommands::Register(driver);
-    AutoplaySystem autoplay;
-    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
-    EnterFirstScene();
-    const int code = driver.Run(std::cin, std::cout);
+    int code = 1;
+    if (EnterFirstScene()) {
+        code = driver.Run(std::cin, std::cout);
+    } else {
+        ReportTrackError();
+    }
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
-    Engine::Get().RemoveSystem(&input);
     return code;
 }
 
 int GameApp::RunHeadless() {
-    EngineServices services(nullptr);
     // Headless play is always a race, driven by the autopilot.
     options_.autoplay = true;
     AutoplaySystem autoplay;
-    Engine::Get().AddSystem(&autoplay);
-    EnterFirstScene();
+    EngineServices services(nullptr, nullptr, {&autoplay});
+    if (!EnterFirstScene()) {
+        ReportTrackError();
+        Engine::Get().Reset();
+        return 1;
+    }
     HeadlessRunner runner;
     const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
     std::cout << outcome.report.dump() << std::endl;
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
     return outcome.completed ? 0 : 1;
 }
 
@@ -120,16 +145,17 @@ int GameApp::RunWindow() {
     window.fullscreen = options_.fullscreen;
     window.screenshot = options_.screenshot;
     window.screenshotAfter = options_.screenshotAfter;
+    AutoplaySystem autoplay;
+    if (options_.autoplay) window.gameSystems.push_back(&autoplay);
     WindowLoop loop(window);
+    // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
         if (UIManager* pages = UIManager::Obj.Get()) pages->PauseOnFocusLoss();
     };
-    AutoplaySystem autoplay;
-    if (options_.autoplay) Engine::Get().AddSystem(&autoplay);
-    // Until the menu is playable, a window opens straight into a race on CurrentLevel.
-    const int code = loop.Run([this] { EnterFirstScene(/*intoRace=*/true); });
+    // A display mode chosen on the command line wins over the game's first-launch switch.
+    FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
+    const int code = loop.Run([this] { EnterFirstScene(); });
     Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&autoplay);
     return code;
 }
 

@@ -14,8 +14,10 @@ public:
 
 private:
     bool OpenSavedData();
-    // The start-up scene, or a race when the command line names one or `intoRace` is set.
-    void EnterFirstScene(bool intoRace = false);
+    // The start-up scene, or a race when the command line names one. False when the race's
+    // level files did not load.
+    bool EnterFirstScene();
+    void ReportTrackError();
     int RunDriver();
     int RunHeadless();
     int RunWindow();

@@ -20,7 +20,7 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
 
     const auto over = [] {
         const UIManager* pages = UIManager::Obj.Get();
-        return pages && (pages->IsLevelFail || pages->IsLevelComplete);
+        return pages && pages->LevelOver();
     };
     // Real frames cap the run, since game time stands while a page freezes the race.
     const int maxFrames = static_cast<int>(maxSeconds / runner.frameDelta());

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/EngineServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/services/EngineServices.h"
 #include "platform/ui/Screen.h"
 
 namespace br {
@@ -38,7 +38,7 @@ int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
 
     int code = 0;
     {
-        EngineServices services(&input, window.get());
+        EngineServices services(&input, window.get(), options_.gameSystems);
         Engine& engine = Engine::Get();
         if (enterFirstScene) enterFirstScene();
 

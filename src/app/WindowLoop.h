@@ -3,8 +3,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace br {
+
+class EngineSystem;
 
 // The game in a desktop window: opens the window, wires the real input, sound and drawing
 // into the engine and runs frames on the real clock until the window closes.
@@ -19,6 +22,8 @@ public:
         // Written this many real seconds after the first frame, then the loop ends.
         std::string screenshot;
         float screenshotAfter = 3.0f;
+        // The game's own systems (not owned), run after the engine's.
+        std::vector<EngineSystem*> gameSystems;
     };
 
     // The longest frame the game is stepped by; a stall (dragging the window, a breakpoint)

@@ -1,5 +1,6 @@
 #include "menu/AudioManager.h"
 
+#include "menu/SoundLabels.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/ui/Text.h"
 #include "state/StaticVAriables.h"
@@ -7,8 +8,8 @@
 namespace br {
 namespace {
 
-constexpr const char* SoundOffLabel = "SOUND OFF";
-constexpr const char* SoundOnLabel = "SOUND ON";
+constexpr const char* SoundOffLabel = SoundLabels::Off;
+constexpr const char* SoundOnLabel = SoundLabels::On;
 
 }  // namespace
 

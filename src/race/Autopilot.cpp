@@ -1,5 +1,7 @@
 #include "race/Autopilot.h"
 
+#include "content/GameLayers.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/AiCarController.h"
@@ -26,9 +28,11 @@ bool Autopilot::Engage(bool on) {
         return true;
     }
     if (!bus->GetComponent<AiCarController>()) {
-        Engine::Get().BeginBuild();
-        bus->AddComponent<AiCarController>()->SetEnabled(false);
-        Engine::Get().EndBuild();
+        BuildScope build;
+        auto* driver = bus->AddComponent<AiCarController>();
+        driver->obstacleLayerMask = Layers::DriverObstacles;
+        driver->groundLayerMask = Layers::DriverGround;
+        driver->SetEnabled(false);
     }
     if (!pilot) {
         bus->AddComponent<Autopilot>();

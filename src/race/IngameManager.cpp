@@ -183,7 +183,7 @@ void IngameManager::HideCountDown() {
 void IngameManager::CheckDamag(float Amount) {
     if (DamageBar) DamageBar->SetFillAmount(Amount);
     UIManager* pages = UIManager::Obj.Get();
-    if (DamageAmount <= 0.0f && pages && !pages->IsLevelFail && !pages->IsLevelComplete) {
+    if (DamageAmount <= 0.0f && pages && !pages->LevelOver()) {
         pages->ShowLevelFail(FailReason::Wrecked);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "state/MenuArrival.h"
 
 namespace br {
 
@@ -16,8 +17,9 @@ public:
     // Multiplayer: which bus reached the finish first.
     static inline bool IsPlayerFirst = false;
     static inline bool IsAiFirst = false;
-    // Set by "next" on the result pages, so the menu opens where the player left it.
-    static inline bool IsFromLevelCom = false;
+    // Set by "next" on the result pages, so the menu opens where the player left it. The
+    // storage is the menu's arrival flag.
+    static inline bool& IsFromLevelCom = MenuArrival::IsFromLevelCom;
 
     Ref<Text> LevelScore_Txt;
     Ref<Text> RaceReward_Txt;

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/GameLayers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -238,10 +238,7 @@ void MovingAICar::OnTriggerEnter(Collider& other) {
 void MovingAICar::LateUpdate() {
     if (!waypointContainer) return;
     if (UIManager* pages = UIManager::Obj.Get()) {
-        if (pages->isGamePaused || pages->IsLevelComplete || pages->IsLevelFail ||
-            pages->isAiReached) {
-            return;
-        }
+        if (pages->Halted() || pages->isAiReached) return;
     }
     // Development aid: the space key starts every car on the track at once.
     if (Input::GetKeyDown(KeyCode::Space)) {

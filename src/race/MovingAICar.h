@@ -7,30 +7,32 @@
 #include "platform/core/Component.h"
 #include "platform/physics/RaycastHit.h"
 
-// The traffic car template this driver expects (an inactive root, copied by SpawnAiTraffic):
+// The traffic car template this driver expects (an inactive root, copied by SpawnAiTraffic),
+// as VehicleTemplates::TrafficCar builds it:
 //
-//   "TrafficCar" (root)            tag "AI"; no components needed; root y = 0 is road level
-//   +- "Body" (first child)        tag "AI", layer 8 (Vehicles); local pose identity
+//   "TrafficCar_N" (root)          tag "AI"; no components needed; root y = 0 is road level
+//   +- "Car" (first child)         tag "AI", layer 8 (Vehicles); local pose identity
 //      |                           Rigidbody: mass 1000, drag 0.1
-//      |                           BoxCollider: size (2, 1.2, 4.5), center (0, 1.4, 0), solid
+//      |                           BoxCollider: size (1.9, 1.3, 4.6), center (0, 1.15, 0), solid
 //      |                           MovingAICar: vehicleCenterOfMass 0.6, the refs below
-//      +- "FrontLeftWheel"  (-0.9, 1.0,  1.5)  WheelCollider; forwardFriction 10,
-//      +- "FrontRightWheel" ( 0.9, 1.0,  1.5)  sidewaysFriction 2, forceAppPointDistance 0.6,
-//      +- "RearLeftWheel"   (-0.9, 1.0, -1.5)  suspension 0.3 (default); radius and layer 14
-//      +- "RearRightWheel"  ( 0.9, 1.0, -1.5)  are set by the driver
-//      +- "Raycastobj"      ( 0.0, 1.0,  2.6)  empty; forward = +z, just ahead of the bumper
-//      +- "RaycastobjLeft"  (-0.9, 1.0,  2.1)  empty; just inside the car's own box, which its
-//      +- "RaycastobjRight" ( 0.9, 1.0,  2.1)  rays leave unhit: they see what the bumper touches
-//      +- "Brakelight_L", "Brakelight_R" (~(+-0.7, 1.2, -2.3)) MeshRenderer each, own material
-//      +- "CarBody"                 MeshRenderer (the painted mesh); CarBodyMaterial >= 1 paint
-//      +- "Thisaudio"               AudioSource (engine loop, Vehiclesound clip) - required
-//      +- "Siresound"               AudioSource (siren, Sirensoundclip) - police car only
+//      +- "Model"           ( 0.0, 0.45, 0.0)  the look (VehicleModel), no colliders; its
+//      |                                       "BrakeLight_L" and "BrakeLight_R" renderers
+//      |                                       are Brakelights, its painted "Body" CarBody
+//      +- "FrontLeftWheel"  (-0.85, 1.0,  1.45) WheelCollider; forwardFriction 10,
+//      +- "FrontRightWheel" ( 0.85, 1.0,  1.45) sidewaysFriction 2, forceAppPointDistance 0.6,
+//      +- "RearLeftWheel"   (-0.85, 1.0, -1.45) suspension 0.3 (default); radius and layer 14
+//      +- "RearRightWheel"  ( 0.85, 1.0, -1.45) are set by the driver
+//      +- "Raycastobj"      ( 0.0,  1.2,  2.6)  empty; forward = +z, just ahead of the bumper
+//      +- "RaycastobjLeft"  (-0.85, 1.2,  2.1)  empty; just inside the car's own box, which its
+//      +- "RaycastobjRight" ( 0.85, 1.2,  2.1)  rays leave unhit: they see what the bumper touches
+//      +- "Thisaudio"                          AudioSource (engine loop, Vehiclesound clip)
+//      +- "Siresound"                          AudioSource (siren) - police car only
+//   CarBodyMaterial holds the paint choices (none on the police car, which keeps its livery).
 //
 // The wheel mounts sit at radius + suspension travel above the road, so a car placed with its
-// root on the road rests on its wheels when they come on, with the body box 0.8 clear.
-// Visible wheel meshes, if any, go on other children without colliders. The grip of 10 lets
-// the strongest drives reach the 30 units/s hold, and forces at the centre-of-mass height keep
-// the car from pitching under it. Only "Body" carries a collider.
+// root on the road rests on its wheels when they come on, with the body box 0.5 clear. The
+// grip of 10 lets the strongest drives reach the 30 units/s hold, and forces at the
+// centre-of-mass height keep the car from pitching under it. Only "Car" carries a collider.
 
 namespace br {
 

@@ -22,7 +22,7 @@ public:
     static void ReportPage(int page, int level, int score) {
         if (RunActions) RunActions(page, level, score);
     }
-    // Empties every slot; tests call it between cases.
+    // Empties every slot; registered as a reset, so Engine::Reset does it.
     static void Clear() {
         RunActions = nullptr;
         LevelWin = nullptr;

@@ -77,8 +77,7 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    if (GameTimer <= 0.0f || !Menu::isSinglePlayer || LevelOver() || isGamePaused ||
-        LevelFailPage::isTimeUP) {
+    if (GameTimer <= 0.0f || !Menu::isSinglePlayer || Halted() || LevelFailPage::isTimeUP) {
         return;
     }
     GameTimer -= Time::deltaTime();
@@ -94,12 +93,8 @@ void UIManager::Update() {
     }
 }
 
-bool UIManager::Halted() const {
-    return isGamePaused || Time::timeScale() <= 0.0f;
-}
-
 void UIManager::PauseOnFocusLoss() {
-    if (!LevelOver() && !Halted()) ShowPausePage();
+    if (!Halted()) ShowPausePage();
 }
 
 void UIManager::ShowLevelComplete() {

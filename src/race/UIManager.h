@@ -74,10 +74,10 @@ public:
     void ShowLoadingPage();
     void ChangeSteer();
 
-    // The level has failed or is complete.
+    // The level has ended, as complete or failed.
     bool LevelOver() const { return IsLevelFail || IsLevelComplete; }
-    // The level stands still: a page or an offer holds it (isGamePaused), or time is frozen.
-    bool Halted() const;
+    // The race stands: the level is over or a page or an offer holds it.
+    bool Halted() const { return isGamePaused || LevelOver(); }
     // The window lost its focus: opens the pause page, as leaving a game on a phone does, but
     // only while the race really runs. An open offer runs on under its own count-down, and a
     // level that is over stays over.

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/MenuSceneBuilder.h"
 #include "scenes/RaceSceneBuilder.h"
+#include "scenes/StartupSceneBuilder.h"
 #include "state/SceneNames.h"
 
 namespace br {
@@ -17,12 +18,12 @@ void GameScenes::RegisterAll() {
     SceneManager::RegisterScene(std::string(SceneNames::Race), -1, &GameScenes::BuildRace);
 }
 
-void GameScenes::BuildStartup(Scene&) {
-    GameObject::Create("Startup");
+void GameScenes::BuildStartup(Scene& scene) {
+    StartupSceneBuilder::Build(scene);
 }
 
-void GameScenes::BuildMenu(Scene&) {
-    GameObject::Create("MenuManager");
+void GameScenes::BuildMenu(Scene& scene) {
+    MenuSceneBuilder::Build(scene);
 }
 
 void GameScenes::BuildRace(Scene& scene) {

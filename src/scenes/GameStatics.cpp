@@ -1,21 +1,39 @@
 #include "scenes/GameStatics.h"
 
+#include "ads/AdController.h"
+#include "ads/AdManager.h"
+#include "ads/AnalyticsController.h"
+#include "ads/ConfigServer.h"
+#include "ads/GiftBoxPopUp.h"
+#include "ads/WatchToUnlockPopUp.h"
+#include "ads/WelcomeGiftPage.h"
 #include "menu/AudioManager.h"
+#include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
+#include "menu/MenuManager.h"
+#include "menu/MultiPlayerPage.h"
 #include "menu/SelectMultiLevel.h"
 #include "menu/SelectProfile.h"
+#include "menu/SettingPage.h"
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/core/StaticRegistry.h"
+#include "promo/ExitPopUp.h"
+#include "promo/LCMoreGames.h"
+#include "promo/MenuAdPage.h"
+#include "promo/RatePage.h"
+#include "promo/SharePage.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 #include "race/PausePage.h"
+#include "race/RaceHooks.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "state/LoadingPage.h"
+#include "state/MenuArrival.h"
 #include "state/StaticVAriables.h"
 #include "state/UpdateCoins.h"
 
@@ -36,9 +54,11 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("UpgradePage.CurrentBusNo", &UpgradePage::CurrentBusNo);
     StaticRegistry::Register("SelectMultiLevel.BetAmount", &SelectMultiLevel::BetAmount);
     StaticRegistry::Register("SelectProfile.SelectPicNum", &SelectProfile::SelectPicNum);
-    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom",
-                             &LevelCompletePage::IsFromLevelCom);
+    StaticRegistry::Register("LevelCompletePage.IsFromLevelCom", &MenuArrival::IsFromLevelCom);
     StaticRegistry::Register("StaticVAriables.sv_bsound", &StaticVAriables::sv_bsound);
+    StaticRegistry::Register("MultiPlayerPage.PlayerRankNo", &MultiPlayerPage::PlayerRankNo);
+    StaticRegistry::Register("FullScreenController.DisplayModeChosen",
+                             &FullScreenController::DisplayModeChosen);
     StaticRegistry::Register("UIManager.GameTimer", &UIManager::GameTimer);
     StaticRegistry::Register("UIManager.SteerIndex", &UIManager::SteerIndex);
     StaticRegistry::Register("LevelCompletePage.IsPlayerFirst", &LevelCompletePage::IsPlayerFirst);
@@ -46,6 +66,13 @@ void GameStatics::RegisterAll() {
     StaticRegistry::Register("LevelFailPage.isTimeUP", &LevelFailPage::isTimeUP);
     StaticRegistry::Register("IngameManager.isShieldActivated", &IngameManager::isShieldActivated);
     StaticRegistry::Register("IngameManager.StartTrafficIndex", &IngameManager::StartTrafficIndex);
+    RegisterPresence("MenuManager.Obj", MenuManager::Obj);
+    RegisterPresence("Menu.Obj", Menu::Obj);
+    RegisterPresence("SettingPage.Obj", SettingPage::Obj);
+    RegisterPresence("SelectProfile.obj", SelectProfile::obj);
+    RegisterPresence("LevelSelectionPage.Obj", LevelSelectionPage::Obj);
+    RegisterPresence("UpgradePage.Obj", UpgradePage::Obj);
+    RegisterPresence("MultiPlayerPage.Obj", MultiPlayerPage::Obj);
     RegisterPresence("LoadingPage.Obj", LoadingPage::Obj);
     RegisterPresence("UpdateCoins.Obj", UpdateCoins::Obj);
     RegisterPresence("IngameManager.Obj", IngameManager::Obj);
@@ -57,6 +84,19 @@ void GameStatics::RegisterAll() {
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
     RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
+    StaticRegistry::Register("ConfigServer.BaseUrl", &ConfigServer::BaseUrl);
+    RegisterPresence("AdManager.instance", AdManager::instance);
+    RegisterPresence("AdController.instance", AdController::instance);
+    RegisterPresence("AnalyticsController.Instance", AnalyticsController::Instance);
+    RegisterPresence("GiftBoxPopUp.instance", GiftBoxPopUp::instance);
+    RegisterPresence("WatchToUnlockPopUp.instance", WatchToUnlockPopUp::instance);
+    RegisterPresence("WelcomeGiftPage.instance", WelcomeGiftPage::instance);
+    RegisterPresence("MenuAdPage.instance", MenuAdPage::instance);
+    RegisterPresence("ExitPopUp.instance", ExitPopUp::instance);
+    RegisterPresence("LCMoreGames.instance", LCMoreGames::instance);
+    RegisterPresence("RatePage.instance", RatePage::instance);
+    RegisterPresence("SharePage.instance", SharePage::instance);
+    StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);
 }
 
 }  // namespace br

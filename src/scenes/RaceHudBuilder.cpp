@@ -1,19 +1,20 @@
 #include "scenes/RaceHudBuilder.h"
 
+#include "content/GameTextures.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenControls.h"
+#include "race/CountDownLabel.h"
+#include "race/DrivingControlsView.h"
+#include "race/HoldButton.h"
 #include "race/IngameManager.h"
 #include "race/RaceTags.h"
 #include "race/RouteMap.h"
+#include "race/SteerIconCaption.h"
 #include "race/UIManager.h"
-#include "scenes/CountDownLabel.h"
-#include "scenes/DrivingControlsView.h"
-#include "scenes/HoldButton.h"
-#include "scenes/SteerIconCaption.h"
 #include "scenes/UiFactory.h"
 
 namespace br {
@@ -205,7 +206,7 @@ void RaceHudBuilder::BuildControls(Transform* canvas, IngameManager& level) {
                                   Vector2(240.0f, 240.0f), "", White, view, "CentreWheel");
     Image* rim = wheel->GetComponent<Image>();
     rim->sprite.name = "SteeringWheel";
-    rim->sprite.texture = TextureFactory::SteeringWheel(256);
+    rim->sprite.texture = GameTextures::SteeringWheel(256);
     view->SteeringWheel = wheel->gameObject();
 
     level.Controlls = set;

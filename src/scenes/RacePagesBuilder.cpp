@@ -13,8 +13,8 @@
 #include "race/PausePage.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
-#include "scenes/HiddenAtStart.h"
 #include "scenes/UiFactory.h"
+#include "state/HiddenAtStart.h"
 #include "state/LoadingPage.h"
 
 namespace br {

@@ -3,26 +3,27 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdManager.h"
+#include "content/ClipNames.h"
+#include "content/GameLayers.h"
+#include "content/SoundBank.h"
 #include "menu/SoundManager.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
+#include "race/ChaseCamera.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
 #include "race/UIManager.h"
-#include "scenes/ChaseCamera.h"
 #include "scenes/RaceHudBuilder.h"
 #include "scenes/RacePagesBuilder.h"
+#include "scenes/SoundManagerBuilder.h"
 #include "scenes/TrackBuilder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VehicleTemplates.h"
@@ -31,28 +32,47 @@
 namespace br {
 namespace {
 
-// Builds every track template once per scene load; the level controller instantiates one.
-std::vector<GameObject*> TrackTemplates() {
-    const TrackSetLoadResult loaded = TrackLoader::LoadAll(TrackLoader::DefaultDirectory());
-    if (!loaded.Ok()) {
-        Log::Errorf("-- race scene: the level files did not load: {}", loaded.error);
-        return {};
-    }
-    return TrackBuilder::BuildAll(loaded.tracks);
+std::filesystem::path& LevelsFolder() {
+    static std::filesystem::path folder = TrackLoader::DefaultDirectory();
+    return folder;
 }
 
-AudioSource* AddSource(Transform* parent, const char* field, std::string_view clip) {
-    GameObject* object = GameObject::Create(field, parent);
-    auto* source = object->AddComponent<AudioSource>();
-    source->clip = SoundBank::Get(clip);
-    source->loop = SoundBank::IsLoop(clip);
-    source->playOnAwake = false;
-    return source;
+// "dir/05.json: road.width: ..." reads better with the file on a line of its own.
+std::string LineAfterFile(std::string error) {
+    const std::size_t json = error.find(".json: ");
+    if (json != std::string::npos) error.replace(json + 5, 2, "\n");
+    return error;
+}
+
+std::string& LastTrackError() {
+    static std::string error;
+    return error;
 }
 
 }  // namespace
 
+void RaceSceneBuilder::SetLevelsDirectory(std::filesystem::path directory) {
+    LevelsFolder() = std::move(directory);
+}
+
+const std::filesystem::path& RaceSceneBuilder::LevelsDirectory() {
+    return LevelsFolder();
+}
+
+const std::string& RaceSceneBuilder::TrackError() {
+    return LastTrackError();
+}
+
 void RaceSceneBuilder::Build(Scene&) {
+    // Every track template is built once per scene load; the level controller copies one.
+    const TrackSetLoadResult loaded = TrackLoader::LoadAll(LevelsFolder());
+    LastTrackError() = loaded.error;
+    if (!loaded.Ok()) {
+        Log::Errorf("-- race scene: the level files did not load: {}", loaded.error);
+        BuildTrackErrorPage(loaded.error);
+        return;
+    }
+
     // A scripted car moves on whatever is in its way: traffic cars are not pushed by it.
     Physics::IgnoreLayerCollision(Layers::Vehicles, Layers::Movers, true);
     // Walls and barriers, frozen bodies the length of the track, have no business with the
@@ -64,6 +84,8 @@ void RaceSceneBuilder::Build(Scene&) {
 
     GameObject* controller = GameObject::Create("IngameManager");
     auto* level = controller->AddComponent<IngameManager>();
+    for (GameObject* track : TrackBuilder::BuildAll(loaded.tracks))
+        level->AllLevels.emplace_back(track);
     FillTemplates(*level);
 
     GameObject* pages = GameObject::Create("UIManager");
@@ -72,6 +94,24 @@ void RaceSceneBuilder::Build(Scene&) {
     GameObject* canvas = UiFactory::Canvas("Canvas", 0);
     RaceHudBuilder::Build(canvas->transform(), *level, *ui);
     RacePagesBuilder::Build(canvas->transform(), *ui);
+}
+
+// Without its tracks no race can run: the scene says why and holds nothing else.
+void RaceSceneBuilder::BuildTrackErrorPage(const std::string& error) {
+    GameObject* camera = GameObject::Create("MainCamera");
+    camera->SetTag(Camera::MainCameraTag);
+    camera->AddComponent<Camera>();
+    Sky::Set(Sky::Night);
+    GameObject* canvas = UiFactory::Canvas("Canvas", 0);
+    GameObject* page =
+        UiFactory::Page("TrackErrorPage", canvas->transform(), Vector2(1100.0f, 420.0f));
+    Transform* box = page->transform()->Find("Box");
+    UiFactory::Label("Title", box, UiFactory::TopCenter, Vector2(0.0f, -60.0f),
+                     Vector2(1000.0f, 70.0f), "The race cannot start", 44, TextAnchor::MiddleCenter,
+                     UiFactory::Gold);
+    UiFactory::Label(
+        "Message", box, UiFactory::Center, Vector2(0.0f, -30.0f), Vector2(1020.0f, 260.0f),
+        "The level files did not load:\n" + LineAfterFile(error), 24, TextAnchor::UpperCenter);
 }
 
 void RaceSceneBuilder::BuildWorld() {
@@ -91,19 +131,15 @@ void RaceSceneBuilder::BuildWorld() {
 }
 
 void RaceSceneBuilder::BuildSound() {
-    GameObject* object = GameObject::Create("SoundManager");
-    auto* sound = object->AddComponent<SoundManager>();
-    Transform* parent = object->transform();
-    sound->audio_menu = AddSource(parent, "audio_menu", ClipNames::MenuMusic);
-    sound->audio_btn = AddSource(parent, "audio_btn", ClipNames::ButtonClick);
-    sound->audio_levelFail = AddSource(parent, "audio_levelFail", ClipNames::FailJingle);
-    sound->audio_levelWin = AddSource(parent, "audio_levelWin", ClipNames::WinJingle);
-    sound->audio_ingame = AddSource(parent, "audio_ingame", ClipNames::RaceMusic);
-    sound->audio_levelSelection =
-        AddSource(parent, "audio_levelSelection", ClipNames::LevelSelectionMusic);
-    sound->audio_multi_shuffe = AddSource(parent, "audio_multi_shuffe", ClipNames::OpponentShuffle);
+    SoundManagerBuilder::Build();
 
-    // The result pages reach the sound player through these; the ad slots are the ad layer's.
+    // The result pages reach the sound player and the ad manager through these; a missing
+    // singleton skips the call.
+    RaceHooks::RunActions = [](int page, int level, int score) {
+        if (AdManager* ads = AdManager::instance.Get()) {
+            ads->RunActions(static_cast<PageType>(page), level, score);
+        }
+    };
     RaceHooks::LevelWin = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelWin();
     };
@@ -113,7 +149,6 @@ void RaceSceneBuilder::BuildSound() {
 }
 
 void RaceSceneBuilder::FillTemplates(IngameManager& level) {
-    for (GameObject* track : TrackTemplates()) level.AllLevels.emplace_back(track);
     for (int i = 0; i < VehicleTemplates::PlayerBusCount; ++i)
         level.ALLBUSES.emplace_back(VehicleTemplates::PlayerBus(i));
     for (int i = 0; i < VehicleTemplates::OpponentBusCount; ++i)

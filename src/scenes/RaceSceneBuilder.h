@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 namespace br {
 
 class IngameManager;
@@ -12,9 +15,17 @@ class RaceSceneBuilder {
 public:
     static void Build(Scene& scene);
 
+    // Where the track files are read from; the source tree's data/levels until set.
+    static void SetLevelsDirectory(std::filesystem::path directory);
+    static const std::filesystem::path& LevelsDirectory();
+    // Why the last build could not load the tracks; empty when they loaded. The scene then
+    // holds only a page that says so, and no race runs.
+    static const std::string& TrackError();
+
     RaceSceneBuilder() = delete;
 
 private:
+    static void BuildTrackErrorPage(const std::string& error);
     static void BuildWorld();
     static void BuildSound();
     static void FillTemplates(IngameManager& level);

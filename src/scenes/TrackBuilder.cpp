@@ -9,18 +9,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/GameLayers.h"
+#include "content/GameTextures.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/TextureFactory.h"
 #include "platform/vehicle/PathMover.h"
 #include "race/CheckTrigger.h"
 #include "race/SpawnAiTraffic.h"
@@ -91,7 +92,7 @@ struct Looks {
     std::shared_ptr<Material> booster;
     std::shared_ptr<Material> paving = MakeMaterial("Paving", {0.3f, 0.3f, 0.32f, 1.0f});
     std::shared_ptr<Material> hazard =
-        MakeMaterial("Hazard", {1.0f, 1.0f, 1.0f, 1.0f}, TextureFactory::HazardStripes());
+        MakeMaterial("Hazard", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::HazardStripes());
     bool night = false;
 };
 
@@ -149,7 +150,7 @@ void BuildGround(const TrackData& track, GameObject* root) {
     floor->size = Vector3(track.ground.size.x, 1.0f, track.ground.size.y);
     floor->center = Vector3(0.0f, -0.5f, 0.0f);
     AddRenderer(ground, MeshFactory::Plane(track.ground.size, track.ground.size / 8.0f),
-                MakeMaterial("Grass", {1.0f, 1.0f, 1.0f, 1.0f}, TextureFactory::Grass()));
+                MakeMaterial("Grass", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::Grass()));
 }
 
 void BuildRoad(const TrackData& track, GameObject* root) {
@@ -160,7 +161,7 @@ void BuildRoad(const TrackData& track, GameObject* root) {
         MeshFactory::RoadStrip(points, track.road.width, MarkingLength, RoadLift);
     AddRenderer(road, mesh,
                 MakeMaterial("Asphalt", {1.0f, 1.0f, 1.0f, 1.0f},
-                             TextureFactory::LaneMarkings(track.road.lanes)));
+                             GameTextures::LaneMarkings(track.road.lanes)));
     std::vector<int> indices(mesh->indices().begin(), mesh->indices().end());
     road->AddComponent<MeshCollider>()->SetMesh(mesh->positions(), std::move(indices));
 }
@@ -380,7 +381,7 @@ void BuildScenery(const TrackData& track, const Looks& looks, GameObject* root) 
                     building,
                     Shifted(MeshFactory::TiledBox(size, 3.5f), Vector3(0.0f, size.y * 0.5f, 0.0f)),
                     MakeMaterial("Building", Rgb(item.color),
-                                 TextureFactory::BuildingWindows(64, looks.night)));
+                                 GameTextures::BuildingWindows(64, looks.night)));
                 AddBoxCollider(building, size, false);
                 break;
             }
@@ -538,14 +539,14 @@ void BuildScriptedCars(const TrackData& track, const Looks& looks, GameObject* r
 }  // namespace
 
 GameObject* TrackBuilder::Build(const TrackData& track) {
-    Engine::Get().BeginBuild();
+    BuildScope build;
     char name[16];
     std::snprintf(name, sizeof name, "Level_%02d", track.level);
     GameObject* root = GameObject::Create(name);
 
     Looks looks;
     looks.night = track.sky == 2;
-    looks.booster = MakeMaterial("Booster", {1.0f, 1.0f, 1.0f, 1.0f}, TextureFactory::Arrows());
+    looks.booster = MakeMaterial("Booster", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::Arrows());
     looks.lamp->unlit = true;
     looks.finish->unlit = true;
 
@@ -570,7 +571,6 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildObstacles(track, looks, root);
 
     root->SetActive(false);
-    Engine::Get().EndBuild();
     return root;
 }
 

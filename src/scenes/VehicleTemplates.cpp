@@ -5,21 +5,22 @@
 #include <memory>
 #include <string>
 
+#include "content/ClipNames.h"
+#include "content/GameLayers.h"
+#include "content/SoundBank.h"
+#include "content/VehicleModel.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipNames.h"
-#include "platform/audio/SoundBank.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureFactory.h"
-#include "platform/render/VehicleModel.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/VehicleController.h"
@@ -111,15 +112,13 @@ WheelCollider* AddBusWheel(GameObject* bus, const char* name, float x, float z,
     return wheel;
 }
 
-// A bus with its physics: the model, a body, a shell collider and four wheels, all under the
-// given tag so contact rules know whose bus touched them.
-VehicleController* BuildBus(const std::string& name, const BusStyle& style, std::string_view tag) {
+// The look of a bus: the model with the livery stripes along both sides.
+GameObject* BuildBusLook(const std::string& name, const BusStyle& style, Transform* parent) {
     VehicleModel::Options options;
     options.kind = VehicleModel::Kind::Bus;
     options.bodyColor = style.body;
     options.sixWheels = style.sixWheels;
-    GameObject* bus = VehicleModel::Build(name, options);
-    bus->SetTag(std::string(tag));
+    GameObject* bus = VehicleModel::Build(name, options, parent);
 
     auto stripeMaterial = std::make_shared<Material>("Livery", style.stripe);
     for (float side : {-1.0f, 1.0f}) {
@@ -130,6 +129,14 @@ VehicleController* BuildBus(const std::string& name, const BusStyle& style, std:
         renderer->SetMesh(MeshFactory::Box(Vector3(0.04f, 0.35f, 11.6f)));
         renderer->SetSharedMaterial(stripeMaterial);
     }
+    return bus;
+}
+
+// A bus with its physics: the model, a body, a shell collider and four wheels, all under the
+// given tag so contact rules know whose bus touched them.
+VehicleController* BuildBus(const std::string& name, const BusStyle& style, std::string_view tag) {
+    GameObject* bus = BuildBusLook(name, style, nullptr);
+    bus->SetTag(std::string(tag));
 
     GameObject* shell = GameObject::Create("Collider", bus->transform());
     shell->SetTag(std::string(tag));
@@ -176,9 +183,14 @@ GameObject* VehicleTemplates::TrafficCarModel(int model, const std::string& name
     return car;
 }
 
+GameObject* VehicleTemplates::PlayerBusModel(int index, const std::string& name,
+                                             Transform* parent) {
+    return BuildBusLook(name, PlayerStyles[Clamp(index, PlayerBusCount)], parent);
+}
+
 GameObject* VehicleTemplates::PlayerBus(int index) {
     const int slot = Clamp(index, PlayerBusCount);
-    Engine::Get().BeginBuild();
+    BuildScope build;
     VehicleController* vehicle =
         BuildBus("Bus_" + std::to_string(slot), PlayerStyles[slot], RaceTags::Player);
     GameObject* bus = vehicle->gameObject();
@@ -196,13 +208,12 @@ GameObject* VehicleTemplates::PlayerBus(int index) {
     bus->AddComponent<CheckTrigger>()->ShieldEffect = shield;
 
     bus->SetActive(false);
-    Engine::Get().EndBuild();
     return bus;
 }
 
 GameObject* VehicleTemplates::OpponentBus(int index) {
     const int slot = Clamp(index, OpponentBusCount);
-    Engine::Get().BeginBuild();
+    BuildScope build;
     VehicleController* vehicle =
         BuildBus("AiBus_" + std::to_string(slot), OpponentStyles[slot], RaceTags::Ai);
     GameObject* bus = vehicle->gameObject();
@@ -210,6 +221,8 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     vehicle->maxSpeed = 200.0f;
 
     auto* driver = bus->AddComponent<AiCarController>();
+    driver->obstacleLayerMask = Layers::DriverObstacles;
+    driver->groundLayerMask = Layers::DriverGround;
     driver->SetEnabled(false);
     bus->AddComponent<SpeedController>()->IsMultiplayerAi = true;
 
@@ -220,14 +233,13 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     text->color = Color(1.0f, 0.9f, 0.2f, 1.0f);
 
     bus->SetActive(false);
-    Engine::Get().EndBuild();
     return bus;
 }
 
 GameObject* VehicleTemplates::TrafficCar(int index) {
     const int slot = Clamp(index, TrafficCarCount);
     const bool police = slot == PoliceCarIndex;
-    Engine::Get().BeginBuild();
+    BuildScope build;
     GameObject* root = GameObject::Create("TrafficCar_" + std::to_string(slot));
     root->SetTag(std::string(RaceTags::Ai));
 
@@ -303,7 +315,6 @@ GameObject* VehicleTemplates::TrafficCar(int index) {
     }
 
     root->SetActive(false);
-    Engine::Get().EndBuild();
     return root;
 }
 

@@ -20,6 +20,9 @@ public:
     // Tagged "Player": VehicleController with the bus's own handling, CheckTrigger and its
     // ShieldEffect child, four wheel colliders.
     static GameObject* PlayerBus(int index);
+    // The look of player bus `index` without driver or physics, for the garage.
+    static GameObject* PlayerBusModel(int index, const std::string& name,
+                                      Transform* parent = nullptr);
     // Tagged "AI": VehicleController, an AiCarController switched off until the race
     // releases it, a SpeedController for the opponent and a child "MyPosi" with 3D text.
     static GameObject* OpponentBus(int index);

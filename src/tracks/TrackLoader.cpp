@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/DataRoot.h"
+
 #include "platform/core/Log.h"
 #include "tracks/TrackNames.h"
 #include "tracks/TrafficLap.h"
@@ -23,6 +25,14 @@ constexpr int FormatVersion = 1;
 constexpr int RaceLevels = 5;  // the multiplayer race draws its track from levels 1..5
 constexpr int TrafficCarModels = 5;
 constexpr float GapTolerance = 0.5f;  // file coordinates are rounded to centimetres
+// Sane bounds for what a track may hold: positions within 10 km of the origin, sizes above zero
+// and below these, so that no value reaches physics or drawing as an infinity or as a number
+// too large for a float to place precisely.
+constexpr double MaxCoordinate = 10000.0;
+constexpr double MaxSize = 10000.0;
+constexpr double MaxLength = 1000000.0;  // arc lengths along a road
+constexpr double MaxSeconds = 3600.0;
+constexpr double MaxSpeed = 1000.0;
 
 // Thrown inside the reader; carries the JSON path and the complaint.
 struct FieldError : std::runtime_error {
@@ -71,24 +81,34 @@ struct Node {
     }
     Node operator[](size_t index) const { return {value.at(index), Item(path, index)}; }
 
-    float Number() const {
+    // Any number from lowest to highest; NaN and values beyond a float never pass.
+    float Number(double lowest, double highest) const {
         if (!value.is_number()) Fail(path, "expected a number");
-        return value.get<float>();
+        const double v = value.get<double>();
+        if (!(v >= lowest && v <= highest))
+            Fail(path, fmt::format("must be from {} to {}, is {}", lowest, highest, v));
+        return static_cast<float>(v);
     }
-    float Positive() const {
-        const float v = Number();
-        if (!(v > 0.0f)) Fail(path, fmt::format("must be positive, is {}", v));
-        return v;
+    // Above zero and at most highest.
+    float Positive(double highest) const {
+        if (!value.is_number()) Fail(path, "expected a number");
+        const double v = value.get<double>();
+        if (!(v > 0.0)) Fail(path, fmt::format("must be positive, is {}", v));
+        if (!(v <= highest)) Fail(path, fmt::format("must be at most {}, is {}", highest, v));
+        return static_cast<float>(v);
     }
-    float NonNegative() const {
-        const float v = Number();
-        if (v < 0.0f) Fail(path, fmt::format("must not be negative, is {}", v));
-        return v;
+    float NonNegative(double highest) const {
+        if (!value.is_number()) Fail(path, "expected a number");
+        const double v = value.get<double>();
+        if (v < 0.0) Fail(path, fmt::format("must not be negative, is {}", v));
+        if (!(v <= highest)) Fail(path, fmt::format("must be at most {}, is {}", highest, v));
+        return static_cast<float>(v);
     }
     float Heading() const {
-        const float v = Number();
-        if (v < 0.0f || v >= 360.0f) Fail(path, fmt::format("must be in [0, 360), is {}", v));
-        return v;
+        if (!value.is_number()) Fail(path, "expected a number");
+        const double v = value.get<double>();
+        if (!(v >= 0.0 && v < 360.0)) Fail(path, fmt::format("must be in [0, 360), is {}", v));
+        return static_cast<float>(v);
     }
     int Integer(int lowest, int highest) const {
         if (!value.is_number_integer()) Fail(path, "expected a whole number");
@@ -106,28 +126,37 @@ struct Node {
         return value.get<std::string>();
     }
     template <int N>
-    void Components(float* out) const {
+    void ExpectNumbers() const {
         if (!value.is_array() || value.size() != N ||
             !std::all_of(value.begin(), value.end(), [](const Json& c) { return c.is_number(); }))
             Fail(path, fmt::format("expected an array of {} numbers", N));
-        for (int i = 0; i < N; ++i) out[i] = value[i].get<float>();
     }
-    glm::vec3 Vec3() const {
+    // A point in the world.
+    glm::vec3 Position() const {
+        ExpectNumbers<3>();
         glm::vec3 v{0.0f};
-        Components<3>(&v.x);
-        return v;
-    }
-    glm::vec2 Vec2() const {
-        glm::vec2 v{0.0f};
-        Components<2>(&v.x);
-        return v;
-    }
-    // Each component must be positive.
-    template <typename Vec>
-    Vec PositiveComponents(Vec v) const {
-        for (int i = 0; i < Vec::length(); ++i) {
-            if (!(v[i] > 0.0f)) Fail(Item(path, i), fmt::format("must be positive, is {}", v[i]));
+        for (int i = 0; i < 3; ++i) {
+            const double c = value[i].get<double>();
+            if (!(std::abs(c) <= MaxCoordinate))
+                Fail(Item(path, i),
+                     fmt::format("must lie within {} of the origin, is {}", MaxCoordinate, c));
+            v[i] = static_cast<float>(c);
         }
+        return v;
+    }
+    // N sizes, each above zero and at most highest.
+    template <int N>
+    glm::vec<N, float> Sizes(double highest) const {
+        ExpectNumbers<N>();
+        glm::vec<N, float> v{0.0f};
+        for (int i = 0; i < N; ++i) v[i] = operator[](i).Positive(highest);
+        return v;
+    }
+    // An RGB colour, each component from 0 to 1.
+    glm::vec3 Color() const {
+        ExpectNumbers<3>();
+        glm::vec3 v{0.0f};
+        for (int i = 0; i < 3; ++i) v[i] = operator[](i).Number(0.0, 1.0);
         return v;
     }
 };
@@ -138,16 +167,15 @@ std::vector<glm::vec3> ReadPoints(const Node& node, size_t minimum) {
         Fail(node.path, fmt::format("needs at least {} points, has {}", minimum, count));
     std::vector<glm::vec3> points;
     points.reserve(count);
-    for (size_t i = 0; i < count; ++i) points.push_back(node[i].Vec3());
+    for (size_t i = 0; i < count; ++i) points.push_back(node[i].Position());
     return points;
 }
 
 TrackBox ReadBox(const Node& node) {
     node.AllowKeys({"position", "size", "heading"});
     TrackBox box;
-    box.position = node.At("position").Vec3();
-    const Node size = node.At("size");
-    box.size = size.PositiveComponents(size.Vec3());
+    box.position = node.At("position").Position();
+    box.size = node.At("size").Sizes<3>(MaxSize);
     box.heading = node.At("heading").Heading();
     return box;
 }
@@ -162,7 +190,7 @@ std::vector<TrackBox> ReadBoxes(const Node& parent, std::string_view key) {
 
 TrackPose ReadPose(const Node& node) {
     node.AllowKeys({"position", "heading"});
-    return {node.At("position").Vec3(), node.At("heading").Heading()};
+    return {node.At("position").Position(), node.At("heading").Heading()};
 }
 
 float PolylineLength(const std::vector<glm::vec3>& points) {
@@ -174,21 +202,20 @@ float PolylineLength(const std::vector<glm::vec3>& points) {
 TrackGround ReadGround(const Node& node) {
     node.AllowKeys({"center", "size"});
     TrackGround ground;
-    ground.center = node.At("center").Vec3();
-    const Node size = node.At("size");
-    ground.size = size.PositiveComponents(size.Vec2());
+    ground.center = node.At("center").Position();
+    ground.size = node.At("size").Sizes<2>(2.0 * MaxCoordinate);
     return ground;
 }
 
 TrackRoad ReadRoad(const Node& node, const TrackGround& ground) {
     node.AllowKeys({"width", "lanes", "barrierHeight", "points", "barrierGaps"});
     TrackRoad road;
-    road.width = node.At("width").Positive();
+    road.width = node.At("width").Positive(MaxSize);
     const Node lanes = node.At("lanes");
     road.lanes = lanes.Integer(2, 16);
     if (road.lanes % 2 != 0)
         Fail(lanes.path, fmt::format("must be even (two-way road), is {}", road.lanes));
-    if (node.Has("barrierHeight")) road.barrierHeight = node.At("barrierHeight").Positive();
+    if (node.Has("barrierHeight")) road.barrierHeight = node.At("barrierHeight").Positive(MaxSize);
 
     const Node points = node.At("points");
     road.points = ReadPoints(points, 2);
@@ -217,9 +244,9 @@ TrackRoad ReadRoad(const Node& node, const TrackGround& ground) {
             } else {
                 Fail(side.path, fmt::format("must be \"left\" or \"right\", is \"{}\"", sideName));
             }
-            gap.from = gapNode.At("from").NonNegative();
+            gap.from = gapNode.At("from").NonNegative(MaxLength);
             const Node to = gapNode.At("to");
-            gap.to = to.Number();
+            gap.to = to.Number(0.0, MaxLength);
             if (gap.to <= gap.from) Fail(to.path, "must be greater than \"from\"");
             if (gap.to > length + GapTolerance)
                 Fail(to.path, fmt::format("lies beyond the road's end at {:.1f}", length));
@@ -233,8 +260,7 @@ WaypointSet ReadWaypointSet(const Node& node, const char* name, const char* pref
     node.AllowKeys({"triggerSize", "points"});
     WaypointSet set;
     set.name = name;
-    const Node size = node.At("triggerSize");
-    set.triggerSize = size.PositiveComponents(size.Vec3());
+    set.triggerSize = node.At("triggerSize").Sizes<3>(MaxSize);
     const std::vector<glm::vec3> points = ReadPoints(node.At("points"), 2);
     set.points.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i)
@@ -246,14 +272,14 @@ TrackSignal ReadSignal(const Node& node) {
     node.AllowKeys({"position", "heading", "size", "polePosition", "redSeconds", "greenSeconds",
                     "offsetSeconds"});
     TrackSignal signal;
-    signal.box.position = node.At("position").Vec3();
+    signal.box.position = node.At("position").Position();
     signal.box.heading = node.At("heading").Heading();
-    const Node size = node.At("size");
-    signal.box.size = size.PositiveComponents(size.Vec3());
-    signal.polePosition = node.At("polePosition").Vec3();
-    signal.redSeconds = node.At("redSeconds").Positive();
-    signal.greenSeconds = node.At("greenSeconds").Positive();
-    if (node.Has("offsetSeconds")) signal.offsetSeconds = node.At("offsetSeconds").NonNegative();
+    signal.box.size = node.At("size").Sizes<3>(MaxSize);
+    signal.polePosition = node.At("polePosition").Position();
+    signal.redSeconds = node.At("redSeconds").Positive(MaxSeconds);
+    signal.greenSeconds = node.At("greenSeconds").Positive(MaxSeconds);
+    if (node.Has("offsetSeconds"))
+        signal.offsetSeconds = node.At("offsetSeconds").NonNegative(MaxSeconds);
     return signal;
 }
 
@@ -277,18 +303,10 @@ SceneryItem ReadScenery(const Node& node) {
     } else {
         Fail(kind.path, fmt::format("must be box, tree, building or water, is \"{}\"", kindName));
     }
-    item.box.position = node.At("position").Vec3();
-    const Node size = node.At("size");
-    item.box.size = size.PositiveComponents(size.Vec3());
+    item.box.position = node.At("position").Position();
+    item.box.size = node.At("size").Sizes<3>(MaxSize);
     if (node.Has("heading")) item.box.heading = node.At("heading").Heading();
-    if (node.Has("color")) {
-        const Node color = node.At("color");
-        item.color = color.Vec3();
-        for (int i = 0; i < 3; ++i) {
-            if (item.color[i] < 0.0f || item.color[i] > 1.0f)
-                Fail(Item(color.path, i), fmt::format("must be from 0 to 1, is {}", item.color[i]));
-        }
-    }
+    if (node.Has("color")) item.color = node.At("color").Color();
     return item;
 }
 
@@ -304,14 +322,14 @@ std::vector<glm::vec3> ReadLine(const Node& node) {
 
 PavedStrip ReadPaving(const Node& node) {
     node.AllowKeys({"points", "width"});
-    return {ReadLine(node.At("points")), node.At("width").Positive()};
+    return {ReadLine(node.At("points")), node.At("width").Positive(MaxSize)};
 }
 
 TrackWall ReadWall(const Node& node) {
     node.AllowKeys({"points", "height"});
     TrackWall wall;
     wall.points = ReadLine(node.At("points"));
-    if (node.Has("height")) wall.height = node.At("height").Positive();
+    if (node.Has("height")) wall.height = node.At("height").Positive(MaxSize);
     return wall;
 }
 
@@ -329,7 +347,7 @@ ScriptedCar ReadScriptedCar(const Node& node) {
     ScriptedCar car;
     car.trigger = ReadBox(node.At("trigger"));
     car.model = node.At("model").Integer(0, TrafficCarModels - 1);
-    car.speed = node.At("speed").Positive();
+    car.speed = node.At("speed").Positive(MaxSpeed);
     car.path = ReadPoints(node.At("path"), 2);
     return car;
 }
@@ -345,7 +363,7 @@ TrackData ReadTrack(const Json& json) {
     const Node name = root.At("name");
     track.name = name.String();
     if (track.name.empty()) Fail(name.path, "must not be empty");
-    track.timeLimit = root.At("timeLimit").Positive();
+    track.timeLimit = root.At("timeLimit").Positive(MaxSeconds);
     track.sky = root.At("sky").Integer(0, 2);
     track.ground = ReadGround(root.At("ground"));
     track.road = ReadRoad(root.At("road"), track.ground);
@@ -385,7 +403,7 @@ TrackData ReadTrack(const Json& json) {
             const Node node = list[i];
             node.AllowKeys({"position", "heading", "endTraffic"});
             TrafficSpawner spawner;
-            spawner.pose = {node.At("position").Vec3(), node.At("heading").Heading()};
+            spawner.pose = {node.At("position").Position(), node.At("heading").Heading()};
             if (node.Has("endTraffic")) {
                 const Node end = node.At("endTraffic");
                 spawner.endTraffic = end.Boolean();
@@ -420,10 +438,28 @@ TrackData ReadTrack(const Json& json) {
     return track;
 }
 
-// nlohmann reports a byte offset; people want a line and a column.
-std::string ParseErrorMessage(std::string_view text, const std::string& fileLabel,
-                              const Json::parse_error& error) {
-    const size_t end = std::min(text.size(), error.byte > 0 ? error.byte - 1 : 0);
+// The library's own parser, keeping where in the text it gave up. Its exceptions carry no
+// position for a number beyond a double's range (such as 1e309), so the parser reports every
+// failure here instead of throwing.
+class LocatingParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit LocatingParser(Json& root) : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        errorByte = position;
+        errorText = error.what();
+        return json_sax_dom_parser::parse_error(position, token, error);
+    }
+
+    std::size_t errorByte = 0;
+    std::string errorText;
+};
+
+// The library counts bytes; people want a line and a column.
+std::string ParseErrorMessage(std::string_view text, const std::string& fileLabel, std::size_t byte,
+                              std::string detail) {
+    const size_t end = std::min(text.size(), byte > 0 ? byte - 1 : 0);
     size_t line = 1;
     size_t column = 1;
     for (size_t i = 0; i < end; ++i) {
@@ -434,9 +470,14 @@ std::string ParseErrorMessage(std::string_view text, const std::string& fileLabe
             ++column;
         }
     }
-    std::string detail = error.what();
-    const size_t colon = detail.find(": ", detail.find("parse error"));
-    if (colon != std::string::npos) detail = detail.substr(colon + 2);
+    // "[json.exception.parse_error.101] parse error at line 3, column 12: syntax error ..."
+    if (const size_t tag = detail.find("] ");
+        detail.rfind("[json.exception.", 0) == 0 && tag != std::string::npos)
+        detail = detail.substr(tag + 2);
+    if (detail.rfind("parse error", 0) == 0) {
+        if (const size_t colon = detail.find(": "); colon != std::string::npos)
+            detail = detail.substr(colon + 2);
+    }
     return fmt::format("{}: line {}, column {}: invalid JSON: {}", fileLabel, line, column, detail);
 }
 
@@ -445,10 +486,9 @@ std::string ParseErrorMessage(std::string_view text, const std::string& fileLabe
 TrackLoadResult TrackLoader::LoadText(std::string_view text, const std::string& fileLabel) {
     TrackLoadResult result;
     Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        result.error = ParseErrorMessage(text, fileLabel, error);
+    LocatingParser parser(json);
+    if (!Json::sax_parse(text.begin(), text.end(), &parser) || parser.is_errored()) {
+        result.error = ParseErrorMessage(text, fileLabel, parser.errorByte, parser.errorText);
         return result;
     }
     try {
@@ -459,12 +499,21 @@ TrackLoadResult TrackLoader::LoadText(std::string_view text, const std::string& 
         result.error = error.path.empty()
                            ? fmt::format("{}: {}", fileLabel, error.what())
                            : fmt::format("{}: {}: {}", fileLabel, error.path, error.what());
+    } catch (const Json::exception& error) {
+        // The reader checks every type before it reads; this is the last guard at the edge.
+        result.error = fmt::format("{}: unreadable: {}", fileLabel, error.what());
     }
     return result;
 }
 
 TrackLoadResult TrackLoader::LoadFile(const std::filesystem::path& file) {
     const std::string label = file.generic_string();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status))
+        return {std::nullopt, fmt::format("{}: is a folder, not a level file", label)};
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return {std::nullopt, fmt::format("{}: is not a regular file", label)};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, fmt::format("{}: cannot be opened", label)};
     std::ostringstream text;
@@ -498,7 +547,7 @@ std::filesystem::path TrackLoader::LevelFile(const std::filesystem::path& direct
 }
 
 std::filesystem::path TrackLoader::DefaultDirectory() {
-    return std::filesystem::path(BUSRACE_DATA_ROOT) / "levels";
+    return DataRoot::Get().path / DataRoot::LevelsFolder;
 }
 
 }  // namespace br

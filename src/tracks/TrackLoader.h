@@ -35,7 +35,7 @@ public:
 
     // directory/NN.json
     static std::filesystem::path LevelFile(const std::filesystem::path& directory, int level);
-    // The source tree's data/levels, fixed at build time.
+    // levels/ in the game's data folder (DataRoot).
     static std::filesystem::path DefaultDirectory();
 };
 

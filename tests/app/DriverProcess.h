@@ -27,3 +27,33 @@ public:
 private:
     std::string path_;
 };
+
+// The real busrace binary answering the driver's requests one at a time over pipes, so a test
+// can act between them (hold a lock, kill the process).
+class LiveDriver {
+public:
+    // With asNobody set and the test running as root, the game runs as user "nobody", so that
+    // file permissions apply to it.
+    explicit LiveDriver(const std::string& flags, bool asNobody = false);
+    ~LiveDriver();
+    LiveDriver(const LiveDriver&) = delete;
+    LiveDriver& operator=(const LiveDriver&) = delete;
+
+    // Sends one line without waiting for its reply.
+    void Send(const std::string& line);
+    // The next reply; null once the process has ended.
+    nlohmann::json Receive();
+    nlohmann::json Request(const std::string& line) {
+        Send(line);
+        return Receive();
+    }
+    void Kill();
+    // Closes the game's input and waits for it; returns the exit code, or -1 after a signal.
+    int Finish();
+
+private:
+    int pid_ = -1;
+    int toGame_ = -1;
+    int fromGame_ = -1;
+    std::string pending_;
+};

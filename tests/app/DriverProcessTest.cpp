@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DriverProcess.h"
 
 using nlohmann::json;
@@ -90,6 +92,51 @@ TEST(DriverProcessTest, StaticsAndEventsAreReported) {
         EXPECT_TRUE(events[kind].is_array()) << kind;
     }
     EXPECT_TRUE(run.replies[5]["scenes"].empty()) << "events are reported once";
+}
+
+// The ad layer of the start-up scene survives into a race started through the driver; offline
+// it loads nothing but still reports its network calls and progression events.
+TEST(DriverProcessTest, AdCallsAndProgressionEventsAreReportedInTheirForms) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel","value":4})",
+            R"({"cmd":"load","scene":"Theme_1"})",
+            R"({"cmd":"step","seconds":1})",
+            R"({"cmd":"call","target":{"component":"UIManager"},"component":"UIManager","op":"ShowLevelComplete"})",
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"events"})",
+            R"({"cmd":"static","name":"AdManager.instance"})",
+        },
+        "--data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 9u) << run.stderrText;
+    const json& start = run.replies[1];
+    EXPECT_EQ(start["ads"], json::parse(R"([{"network":1,"op":"Initialize"},
+                                            {"network":2,"op":"Initialize"}])"));
+    EXPECT_TRUE(start["analytics"].empty());
+    const auto mentions = [](const json& lines, const std::string& fragment) {
+        return std::count_if(lines.begin(), lines.end(), [&](const json& line) {
+            return line.get<std::string>().find(fragment) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(mentions(start["log"], "no configuration server"), 1) << start["log"];
+
+    const json& race = run.replies[7];
+    EXPECT_EQ(race["analytics"], json::parse(R"([{"status":"Start","name":"Level_4"},
+                                                 {"status":"Complete","name":"Level_4"}])"));
+    EXPECT_EQ(race["ads"], json::parse(R"([{"network":1,"op":"LoadRewardedVideo"},
+                                           {"network":1,"op":"ShowInterstitial"}])"));
+    EXPECT_EQ(run.replies[8]["value"], true);
+
+    std::ifstream file(data.path() + "/analytics.jsonl");
+    std::vector<json> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["status"], "Complete");
+    EXPECT_EQ(lines[1]["name"], "Level_4");
+    EXPECT_TRUE(lines[1]["time"].is_string());
 }
 
 // A race started through the driver alone: statics, then the scene.
@@ -191,4 +238,38 @@ TEST(DriverProcessTest, AutopilotFinishesLevelTwoAndTheNextProcessReadsTheSavedP
     // Level 2 is at least the stored unlock (1 on a first launch), so it raises it by one.
     EXPECT_EQ(run.replies[1]["value"], 2);
     EXPECT_GT(run.replies[2]["value"].get<int>(), 0);
+}
+
+// The menu through the driver: launch, the start-up wait, buttons by name, operations with
+// arguments, fields and statics of the pages.
+TEST(DriverProcessTest, MenuIsReachedFromLaunchAndDrivenByName) {
+    TempFolder data;
+    const DriverRun run = RunDriver(
+        {
+            R"({"cmd":"scene"})",
+            R"({"cmd":"step","seconds":8.2})",
+            R"({"cmd":"scene"})",
+            R"({"cmd":"static","name":"Menu.Obj"})",
+            R"({"cmd":"click","target":{"name":"SinglePlayer"}})",
+            R"({"cmd":"call","target":{"component":"LevelSelectionPage"},"component":"LevelSelectionPage","op":"SelectLevel","args":[1]})",
+            R"({"cmd":"get","target":{"component":"UpgradePage"},"component":"UpgradePage","field":"BusesPosi"})",
+            R"({"cmd":"text","target":{"name":"PlayText"}})",
+            R"({"cmd":"static","name":"LevelSelectionPage.CurrentLevel"})",
+            R"({"cmd":"key","key":"Escape"})",
+            R"({"cmd":"step","frames":2})",
+            R"({"cmd":"find","target":{"name":"_levelselectionpage"}})",
+            R"({"cmd":"static","name":"MultiPlayerPage.PlayerRankNo"})",
+        },
+        "--offline --data-dir " + data.path());
+    ASSERT_EQ(run.replies.size(), 13u) << run.stderrText;
+    EXPECT_EQ(run.replies[0]["index"], 0) << "the start-up scene";
+    EXPECT_EQ(run.replies[2]["name"], "Menu");
+    EXPECT_EQ(run.replies[3]["value"], true);
+    EXPECT_EQ(run.replies[4]["ok"], true) << run.replies[4];
+    EXPECT_EQ(run.replies[5]["ok"], true) << run.replies[5];
+    EXPECT_EQ(run.replies[6]["value"].size(), 12u) << run.replies[6];
+    EXPECT_EQ(run.replies[7]["text"], "PLAY");
+    EXPECT_EQ(run.replies[8]["value"], 1);
+    EXPECT_EQ(run.replies[11]["activeInHierarchy"], true) << "Escape went back from the garage";
+    EXPECT_EQ(run.replies[12]["value"], 15);
 }

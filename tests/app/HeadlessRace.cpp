@@ -7,28 +7,23 @@
 #include <glm/geometric.hpp>
 
 #include "app/AutoplaySystem.h"
-#include "app/EngineServices.h"
 #include "app/HeadlessPlay.h"
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/UpgradePage.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Random.h"
-#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/services/EngineServices.h"
 #include "race/IngameManager.h"
 #include "race/MovingAICar.h"
-#include "race/RaceHooks.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
@@ -99,7 +94,7 @@ bool Wedged(const MovingAICar& car) {
 // on the traffic's driving halts, and cars roll on blind).
 bool TrafficDrives() {
     const UIManager* pages = UIManager::Obj.Get();
-    return pages && !pages->LevelOver() && !pages->Halted() && !pages->isAiReached;
+    return pages && !pages->Halted() && !pages->isAiReached;
 }
 
 }  // namespace
@@ -116,25 +111,20 @@ std::string HeadlessRace::Summary() const {
 }
 
 HeadlessRace HeadlessRace::Run(const Options& options) {
-    Engine::Get().Reset();
-    Engine::Get().UnregisterAllScenes();
-    StaticRegistry::ResetAll();
-    PrefsStore::Close();
-    Physics::ResetLayerCollisions();
-    Input::ResetState();
-    RaceHooks::Clear();
-    Time::SetTimeScale(1.0f);
-    Random::InitState(options.seed);
-    OfflineMode::Set(true);
     static const bool registered = (GameStatics::RegisterAll(), SoundBank::Load(), true);
     (void)registered;
-    GameScenes::RegisterAll();
 
     HeadlessRace outcome;
     {
-        EngineServices services(options.input);
         AutoplaySystem autoplay;
-        if (options.autopilot) Engine::Get().AddSystem(&autoplay);
+        std::vector<EngineSystem*> gameSystems;
+        if (options.autopilot) gameSystems.push_back(&autoplay);
+        EngineServices services(options.input, nullptr, gameSystems);
+        Engine::Get().Reset();
+        Engine::Get().UnregisterAllScenes();
+        GameScenes::RegisterAll();
+        Random::InitState(options.seed);
+        OfflineMode::Set(true);
         Menu::isSinglePlayer = !options.race;
         LevelSelectionPage::CurrentLevel = options.level;
         UpgradePage::CurrentBusNo = 0;
@@ -184,7 +174,6 @@ HeadlessRace HeadlessRace::Run(const Options& options) {
         outcome.drawnLevel = played.report.value("level", 0);
         outcome.health = played.report.value("health", 0.0f);
         Engine::Get().Reset();
-        Engine::Get().RemoveSystem(&autoplay);
     }
     return outcome;
 }

@@ -120,13 +120,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    std::vector<std::pair<int, int>> sizes;
-    for (int i = 2; i < argc; ++i) {
-        int w = 0;
-        int h = 0;
-        if (std::sscanf(argv[i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.emplace_back(w, h);
-    }
-    if (sizes.empty()) sizes = {{1280, 720}, {800, 600}};
+    const auto sizes = br::RaceWindow::ShotSizes(argc, argv, 2);
 
     const std::vector<Shot> shots = {
         {"race-level1", 1, false, 7.0f, {}},

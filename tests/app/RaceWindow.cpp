@@ -1,20 +1,33 @@
 #include "RaceWindow.h"
 
+#include <cstdio>
+
 #include "app/AutoplaySystem.h"
-#include "app/EngineServices.h"
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/services/EngineServices.h"
 #include "platform/ui/Screen.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameStatics.h"
 #include "state/SceneNames.h"
 
 namespace br {
+
+std::vector<std::pair<int, int>> RaceWindow::ShotSizes(int argc, char** argv, int first) {
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = first; i < argc; ++i) {
+        int w = 0;
+        int h = 0;
+        if (std::sscanf(argv[i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.emplace_back(w, h);
+    }
+    if (sizes.empty()) sizes = {{1280, 720}, {800, 600}};
+    return sizes;
+}
 
 RaceWindow::RaceWindow(const Options& options) : options_(options) {
     Engine::Get().Reset();
@@ -30,15 +43,15 @@ RaceWindow::RaceWindow(const Options& options) : options_(options) {
     window_ = Window::Open(settings);
     if (!window_) return;
     Screen::SetResolution(window_->width(), window_->height());
-    services_ = std::make_unique<EngineServices>(nullptr, window_.get());
     autoplay_ = std::make_unique<AutoplaySystem>();
-    if (options_.autoplay) Engine::Get().AddSystem(autoplay_.get());
+    std::vector<EngineSystem*> gameSystems;
+    if (options_.autoplay) gameSystems.push_back(autoplay_.get());
+    services_ = std::make_unique<EngineServices>(nullptr, window_.get(), gameSystems);
 }
 
 RaceWindow::~RaceWindow() {
     // Objects go while the GL context and the systems still exist.
     Engine::Get().Reset();
-    if (autoplay_) Engine::Get().RemoveSystem(autoplay_.get());
     services_.reset();
     window_.reset();
     SoundBank::Unload();
@@ -48,6 +61,10 @@ void RaceWindow::EnterRace() {
     Menu::isSinglePlayer = !options_.race;
     LevelSelectionPage::CurrentLevel = options_.level;
     Engine::Get().LoadSceneNow(SceneNames::Race);
+}
+
+void RaceWindow::EnterScene(const std::string& name) {
+    Engine::Get().LoadSceneNow(name);
 }
 
 void RaceWindow::Frame(float delta) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace br {
@@ -11,9 +12,9 @@ class EngineServices;
 class Window;
 class AutoplaySystem;
 
-// A race in a real window for tools, tests and benchmarks: registers the game's scenes,
-// opens the window with the engine's services wired, enters the race on a level and steps
-// it on a fixed clock. Needs an X display; saved progress stays in memory.
+// The game in a real window for tools, tests and benchmarks: registers the game's scenes,
+// opens the window with the engine's services wired, enters the race on a level (or any
+// scene) and steps it on a fixed clock. Needs an X display; saved progress stays in memory.
 class RaceWindow {
 public:
     struct Options {
@@ -24,6 +25,9 @@ public:
         bool autoplay = true;
         std::uint64_t seed = 1;
     };
+
+    // The window sizes named "WxH" from argv[first] on; 1280x720 and 800x600 when none are.
+    static std::vector<std::pair<int, int>> ShotSizes(int argc, char** argv, int first);
 
     // Opens the window; `open()` says whether it worked (no display, no GL 3.3).
     explicit RaceWindow(const Options& options);
@@ -36,6 +40,8 @@ public:
 
     // Loads the race scene for the options' level and mode.
     void EnterRace();
+    // Loads a scene by name as it is, such as the menu scene "Menu".
+    void EnterScene(const std::string& name);
     // One frame of `delta` seconds drawn into the back buffer (not yet shown).
     void Frame(float delta = 1.0f / 30.0f);
     // Frames until `seconds` of real-clock time have been simulated, each shown.

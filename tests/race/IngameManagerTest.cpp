@@ -80,7 +80,6 @@ TEST_F(IngameManagerTest, SkyFollowsTheLevelGroup) {
     for (int levelNumber : {1, 4, 15, 8}) {
         SCOPED_TRACE(levelNumber);
         Engine::Get().Reset();
-        Sky::Reset();
         LevelSelectionPage::CurrentLevel = levelNumber;
         BuildRace();
         Step();
@@ -158,10 +157,10 @@ TEST_F(IngameManagerTest, ShieldRunsForFiveSeconds) {
 }
 
 TEST_F(IngameManagerTest, MultiplayerDrawsATrackFromTheFirstFive) {
-    Menu::isSinglePlayer = false;
     std::set<int> drawn;
     for (int run = 0; run < 30; ++run) {
         Engine::Get().Reset();
+        Menu::isSinglePlayer = false;
         LevelSelectionPage::CurrentLevel = 12;
         BuildRace();
         drawn.insert(LevelSelectionPage::CurrentLevel);

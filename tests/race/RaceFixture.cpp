@@ -3,12 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/StaticRegistry.h"
-#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
@@ -25,7 +21,6 @@
 #include "race/ResumePage.h"
 #include "race/RouteMap.h"
 #include "race/UIManager.h"
-#include "scenes/GameStatics.h"
 #include "state/LoadingPage.h"
 
 using namespace br;
@@ -52,18 +47,10 @@ Text* AddText(const char* name, Transform* parent) {
 }  // namespace
 
 void RaceFixture::SetUp() {
-    Engine::Get().Reset();
+    GameTest::SetUp();
     Engine::Get().UnregisterAllScenes();
-    // Registered once, while every static still holds its launch value.
-    static const bool registered = (GameStatics::RegisterAll(), true);
-    (void)registered;
-    StaticRegistry::ResetAll();
-    PrefsStore::Close();
-    Physics::ResetLayerCollisions();
     Random::InitState(20240611);
-    Time::SetTimeScale(1.0f);
 
-    RaceHooks::Clear();
     RaceHooks::RunActions = [this](int page, int levelNumber, int score) {
         reports.push_back({page, levelNumber, score});
     };
@@ -80,13 +67,6 @@ void RaceFixture::SetUp() {
         ++raceLoads;
         BuildRace();
     });
-}
-
-void RaceFixture::TearDown() {
-    Engine::Get().Reset();
-    RaceHooks::Clear();
-    PrefsStore::Close();
-    Time::SetTimeScale(1.0f);
 }
 
 std::string RaceFixture::ActiveScene() const {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 
 namespace br {
 class CheckTrigger;
@@ -34,10 +32,9 @@ struct PageReport {
 // A small headless race scene built by hand: a flat track with the start markers and a finish
 // zone, a box bus tagged "Player", the level controller with its HUD, and every page. The
 // mode, level and bus come from the cross-scene statics set before BuildRace().
-class RaceFixture : public ::testing::Test {
+class RaceFixture : public GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Builds the scene and runs its creation step; Start runs with the first frame.
     void BuildRace();
@@ -50,7 +47,6 @@ protected:
     // Moves an object to a point, e.g. into the finish zone.
     static void Teleport(br::GameObject* object, const br::Vector3& position);
 
-    br::HeadlessRunner runner;
     std::vector<PageReport> reports;
     int winJingles = 0;
     int failJingles = 0;

@@ -4,9 +4,7 @@
 
 #include "TrafficTestScene.h"
 #include "platform/core/Engine.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -58,8 +56,9 @@ TEST_F(TrafficDriveTest, SetUpFreezesTheCarWithWheelsOffAndLightsOff) {
     EXPECT_FALSE(BrakeLightsOn(car));
     // The paint came from one of the choices.
     const auto& paint = car->CarBody->GetComponent<MeshRenderer>()->material();
-    EXPECT_TRUE(paint.mainTexture == car->CarBodyMaterial[0]->mainTexture ||
-                paint.mainTexture == car->CarBodyMaterial[1]->mainTexture);
+    EXPECT_TRUE(
+        std::any_of(car->CarBodyMaterial.begin(), car->CarBodyMaterial.end(),
+                    [&](const auto& choice) { return paint.mainTexture == choice->mainTexture; }));
 }
 
 // The bus at exactly 200 units leaves the car waiting; at 199 it starts.
@@ -272,9 +271,6 @@ TEST_F(TrafficDriveTest, CarsStopAtRedQueueBehindAndGoOnGreen) {
 
 // Development aid: the space key starts every waiting car at once, bus or no bus.
 TEST_F(TrafficDriveTest, SpaceKeyStartsEveryWaitingCar) {
-    ScriptedInput keys;
-    InputSystem input{&keys};
-    Engine::Get().AddSystem(&input);
     BuildRoute({0.0f, 300.0f, 600.0f});
     MovingAICar* first = SpawnCar(5.0f);
     MovingAICar* second = SpawnCar(100.0f);
@@ -282,9 +278,9 @@ TEST_F(TrafficDriveTest, SpaceKeyStartsEveryWaitingCar) {
     runner.StepSeconds(1.5f);
     ASSERT_FALSE(first->Ismoving);
 
-    keys.PressKey(KeyCode::Space);
+    script.PressKey(KeyCode::Space);
     runner.Step(1);
-    keys.ReleaseKey(KeyCode::Space);
+    script.ReleaseKey(KeyCode::Space);
     for (MovingAICar* car : {first, second}) {
         EXPECT_TRUE(car->Ismoving);
         EXPECT_FALSE(BodyOf(car)->isKinematic);
@@ -293,7 +289,6 @@ TEST_F(TrafficDriveTest, SpaceKeyStartsEveryWaitingCar) {
     runner.StepSeconds(2.0f);
     EXPECT_GT(Z(first), 15.0f);
     EXPECT_GT(Z(second), 110.0f);
-    Engine::Get().RemoveSystem(&input);
 }
 
 TEST_F(TrafficDriveTest, EndOfPathStartsTheNextLapWithA3SecondBoost) {

@@ -1,8 +1,6 @@
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -13,15 +11,9 @@ using namespace br;
 
 namespace {
 
-class TrafficSignalTest : public ::testing::Test {
+class TrafficSignalTest : public GameTest {
 protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Time::SetTimeScale(1.0f);
-    }
-    void TearDown() override { Engine::Get().Reset(); }
-
-    HeadlessRunner runner{0.05f};
+    TrafficSignalTest() : GameTest(0.05f) {}
 };
 
 TEST_F(TrafficSignalTest, CycleMatchesTheTrackDataRule) {

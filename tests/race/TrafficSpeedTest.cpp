@@ -1,10 +1,7 @@
-#include <gtest/gtest.h>
-
+#include "GameTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/vehicle/AiCarController.h"
 #include "race/SpeedController.h"
 
@@ -12,14 +9,13 @@ using namespace br;
 
 namespace {
 
-class TrafficSpeedTest : public ::testing::Test {
+class TrafficSpeedTest : public GameTest {
 protected:
+    TrafficSpeedTest() : GameTest(0.05f) {}
     void SetUp() override {
-        Engine::Get().Reset();
-        Time::SetTimeScale(1.0f);
+        GameTest::SetUp();
         Random::InitState(3);
     }
-    void TearDown() override { Engine::Get().Reset(); }
 
     // A vehicle whose AI driver stays switched off: only its top speed matters here.
     SpeedController* MakeVehicle(bool opponent, float topSpeed) {
@@ -34,7 +30,6 @@ protected:
         return speed;
     }
 
-    HeadlessRunner runner{0.05f};
     GameObject* vehicle = nullptr;
     AiCarController* driver = nullptr;
 };

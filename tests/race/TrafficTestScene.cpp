@@ -1,40 +1,27 @@
 #include "TrafficTestScene.h"
 
-#include <utility>
-
 #include <glm/geometric.hpp>
 
+#include "content/GameLayers.h"
 #include "menu/LevelSelectionPage.h"
-#include "menu/Menu.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
-#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "race/IngameManager.h"
 #include "race/MovingAICar.h"
 #include "race/UIManager.h"
+#include "scenes/VehicleTemplates.h"
 
 using namespace br;
 
 void TrafficScene::SetUp() {
-    Engine::Get().Reset();
+    GameTest::SetUp();
     carTemplate = nullptr;
-    Time::SetTimeScale(1.0f);
     Random::InitState(7);
-    Input::ResetState();
-    Physics::ResetLayerCollisions();
     // Level 0 has no time limit, so the level timer never opens a page during a test.
-    Menu::isSinglePlayer = true;
     LevelSelectionPage::CurrentLevel = 0;
-    IngameManager::StartTrafficIndex = 0;
 
     Engine::Get().BeginBuild();
     GameObject* ground = GameObject::Create("Ground");
@@ -59,11 +46,6 @@ void TrafficScene::SetUp() {
     Engine::Get().EndBuild();
 }
 
-void TrafficScene::TearDown() {
-    Time::SetTimeScale(1.0f);
-    Engine::Get().Reset();
-}
-
 void TrafficScene::BuildRoute(const std::vector<float>& zs) {
     Engine::Get().BeginBuild();
     route = GameObject::Create("AI_START_WAYPOINT");
@@ -80,65 +62,9 @@ void TrafficScene::BuildRoute(const std::vector<float>& zs) {
     Engine::Get().EndBuild();
 }
 
-GameObject* TrafficScene::MakeCarTemplate(const std::string& name) {
-    Engine::Get().BeginBuild();
-    GameObject* root = GameObject::Create(name);
-    root->SetTag("AI");
-    GameObject* body = GameObject::Create("Body", root->transform());
-    body->SetTag("AI");
-    body->SetLayer(Layers::Vehicles);
-    auto* rigid = body->AddComponent<Rigidbody>();
-    rigid->mass = 1000.0f;
-    rigid->drag = 0.1f;
-    auto* box = body->AddComponent<BoxCollider>();
-    box->size = Vector3(2.0f, 1.2f, 4.5f);
-    box->center = Vector3(0.0f, 1.4f, 0.0f);
-    auto* driver = body->AddComponent<MovingAICar>();
-    driver->vehicleCenterOfMass = 0.6f;
-
-    auto wheel = [&](const char* wheelName, float x, float z) {
-        GameObject* object = GameObject::Create(wheelName, body->transform());
-        object->transform()->SetLocalPosition(Vector3(x, 1.0f, z));
-        auto* collider = object->AddComponent<WheelCollider>();
-        collider->forwardFriction = 10.0f;
-        collider->sidewaysFriction = 2.0f;
-        collider->forceAppPointDistance = 0.6f;
-        return collider;
-    };
-    driver->FrontLeftWheel = wheel("FrontLeftWheel", -0.9f, 1.5f);
-    driver->FrontRightWheel = wheel("FrontRightWheel", 0.9f, 1.5f);
-    driver->RearLeftWheel = wheel("RearLeftWheel", -0.9f, -1.5f);
-    driver->RearRightWheel = wheel("RearRightWheel", 0.9f, -1.5f);
-
-    // Ray origins just ahead of the bumper, so the rays never start inside the car.
-    auto origin = [&](const char* originName, float x) {
-        GameObject* object = GameObject::Create(originName, body->transform());
-        object->transform()->SetLocalPosition(Vector3(x, 1.0f, 2.6f));
-        return object;
-    };
-    driver->Raycastobj = origin("Raycastobj", 0.0f);
-    driver->RaycastobjLeft = origin("RaycastobjLeft", -0.9f);
-    driver->RaycastobjRight = origin("RaycastobjRight", 0.9f);
-
-    const std::pair<const char*, float> lamps[] = {{"Brakelight_L", -0.7f}, {"Brakelight_R", 0.7f}};
-    for (const auto& [lampName, x] : lamps) {
-        GameObject* lamp = GameObject::Create(lampName, body->transform());
-        lamp->transform()->SetLocalPosition(Vector3(x, 1.2f, -2.3f));
-        driver->Brakelights.emplace_back(lamp->AddComponent<MeshRenderer>());
-    }
-    GameObject* paint = GameObject::Create("CarBody", body->transform());
-    paint->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Paint"));
-    driver->CarBody = paint;
-    driver->CarBodyMaterial = {std::make_shared<Material>("Red"),
-                               std::make_shared<Material>("Blue")};
-
-    GameObject* engine = GameObject::Create("Thisaudio", body->transform());
-    driver->Thisaudio = engine->AddComponent<AudioSource>();
-    GameObject* siren = GameObject::Create("Siresound", body->transform());
-    driver->Siresound = siren->AddComponent<AudioSource>();
-
-    root->SetActive(false);
-    Engine::Get().EndBuild();
+GameObject* TrafficScene::MakeCarTemplate(const std::string& name, int model) {
+    GameObject* root = VehicleTemplates::TrafficCar(model);
+    root->SetName(name);
     return root;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -17,17 +15,14 @@ class Rigidbody;
 
 // A headless traffic scene built by hand: flat ground, a level and page controller, the
 // player's bus and a straight route "AI_START_WAYPOINT" along +z at x = 0.
-class TrafficScene : public ::testing::Test {
+class TrafficScene : public GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The route's waypoints at these z positions (x = 0), in child order.
     void BuildRoute(const std::vector<float>& zs);
-    // A traffic car template like the track content's: an inactive root "TrafficCar" tagged
-    // "AI" whose first child "Body" carries the rigid body, a box collider, MovingAICar, four
-    // wheel colliders, three ray origins, two brake lamps, the painted body and sound sources.
-    br::GameObject* MakeCarTemplate(const std::string& name = "TrafficCar");
+    // The traffic car template the race spawns (VehicleTemplates::TrafficCar), named `name`.
+    br::GameObject* MakeCarTemplate(const std::string& name = "TrafficCar", int model = 0);
     // An active copy of the template at z on the route, heading 0; returns its driver.
     br::MovingAICar* SpawnCar(float z, float heading = 0.0f);
     // A solid box tagged `tag` standing at the position, turned to the heading.
@@ -42,7 +37,6 @@ protected:
     static float Speed(br::MovingAICar* car);
     static float Z(br::MovingAICar* car);
 
-    br::HeadlessRunner runner;
     br::GameObject* manager = nullptr;
     br::GameObject* bus = nullptr;
     br::GameObject* route = nullptr;

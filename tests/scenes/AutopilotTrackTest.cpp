@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "SceneTestSupport.h"
+#include "content/GameLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -24,7 +25,9 @@ TEST_P(AutopilotFinishes, WithinThreeQuartersOfTheTimeLimit) {
 
     Engine::Get().BeginBuild();
     GameObject* bus = PlaceBus(0);
-    bus->AddComponent<AiCarController>();
+    auto* driver = bus->AddComponent<AiCarController>();
+    driver->obstacleLayerMask = Layers::DriverObstacles;
+    driver->groundLayerMask = Layers::DriverGround;
     auto* bumps = bus->AddComponent<CollisionProbe>();
     Engine::Get().EndBuild();
 

@@ -2,26 +2,18 @@
 
 #include <cmath>
 
+#include "GameTest.h"
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
-#include "menu/Menu.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Random.h"
-#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/physics/Physics.h"
-#include "platform/prefs/PrefsStore.h"
 #include "race/IngameManager.h"
-#include "race/RaceHooks.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 
 using namespace br;
 
@@ -75,31 +67,21 @@ private:
 
 }  // namespace
 
-TEST(KeyboardDrivingTest, AKeyboardAloneFinishesLevelOne) {
+using KeyboardDrivingTest = GameTest;
+
+TEST_F(KeyboardDrivingTest, AKeyboardAloneFinishesLevelOne) {
     SoundBank::Load();
-    Engine::Get().Reset();
     Engine::Get().UnregisterAllScenes();
-    GameStatics::RegisterAll();
-    StaticRegistry::ResetAll();
-    PrefsStore::Close();
-    Physics::ResetLayerCollisions();
-    Input::ResetState();
     Random::InitState(3);
-    RaceHooks::Clear();
     GameScenes::RegisterAll();
 
-    ScriptedInput keys;
-    InputSystem input(&keys);
-    Engine::Get().AddSystem(&input);
-    Menu::isSinglePlayer = true;
     LevelSelectionPage::CurrentLevel = 1;
     Engine::Get().LoadSceneNow("Theme_1");
 
-    HeadlessRunner runner;
-    KeyboardPlayer player(keys);
+    KeyboardPlayer player(script);
     const auto over = [] {
         const UIManager* ui = UIManager::Obj.Get();
-        return ui && (ui->IsLevelComplete || ui->IsLevelFail);
+        return ui && ui->LevelOver();
     };
     for (int frame = 0; frame < 120 * 60 && !over(); ++frame) {
         runner.Step();
@@ -112,8 +94,4 @@ TEST(KeyboardDrivingTest, AKeyboardAloneFinishesLevelOne) {
     EXPECT_TRUE(UIManager::Obj->IsLevelComplete) << "still driving at " << Time::time() << " s";
     EXPECT_FALSE(UIManager::Obj->IsLevelFail);
     EXPECT_GT(Time::time(), 15.0f) << "a real drive, not a start on the line";
-
-    Engine::Get().Reset();
-    Engine::Get().RemoveSystem(&input);
-    Input::ResetState();
 }

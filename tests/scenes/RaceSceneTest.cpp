@@ -4,23 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
+#include "ads/AdManager.h"
+#include "content/SoundBank.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Random.h"
-#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +30,7 @@
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/OnScreenControls.h"
 #include "platform/vehicle/VehicleController.h"
+#include "race/ChaseCamera.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -40,9 +39,7 @@
 #include "race/RaceHooks.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
-#include "scenes/ChaseCamera.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 #include "state/LoadingPage.h"
 #include "state/StoreManager.h"
 
@@ -100,29 +97,15 @@ std::vector<GameObject*> AllObjects() {
 
 // The real "Theme_1" scene, loaded the way the command line starts a race: set the cross-scene
 // values, then load the scene by name.
-class RaceSceneTest : public ::testing::Test {
+class RaceSceneTest : public GameTest {
 protected:
     static void SetUpTestSuite() { SoundBank::Load(); }
 
     void SetUp() override {
-        Engine::Get().Reset();
+        GameTest::SetUp();
         Engine::Get().UnregisterAllScenes();
-        static const bool registered = (GameStatics::RegisterAll(), true);
-        (void)registered;
-        StaticRegistry::ResetAll();
-        PrefsStore::Close();
-        Physics::ResetLayerCollisions();
-        Input::ResetState();
         Random::InitState(7);
-        Time::SetTimeScale(1.0f);
-        RaceHooks::Clear();
         GameScenes::RegisterAll();
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        RaceHooks::Clear();
-        PrefsStore::Close();
-        Time::SetTimeScale(1.0f);
     }
 
     void StartRace(bool singlePlayer, int levelNumber, int bus = 0) {
@@ -374,16 +357,22 @@ TEST_F(RaceSceneTest, ChaseCameraFollowsTheBusFromBehindAndAbove) {
     EXPECT_GT(glm::dot(camera->transform()->forward(), glm::normalize(-offset)), 0.95f);
 }
 
-TEST_F(RaceSceneTest, ResultJinglesPlayThroughTheSoundManager) {
+TEST_F(RaceSceneTest, ResultJinglesAndPageReportsGoThroughTheirSingletons) {
     StartRace(true, 2);
     SoundManager* sound = SoundManager::staticscript_soundMgr.Get();
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->audio_ingame->isPlaying());
     ASSERT_TRUE(RaceHooks::LevelWin);
-    EXPECT_FALSE(RaceHooks::RunActions);
+    ASSERT_TRUE(RaceHooks::RunActions);
+    // Without the ad manager (a race started from the command line) the report is skipped.
+    RaceHooks::ReportPage(RaceHooks::InGame, 2, 0);
+    auto* ads = GameObject::Create("AdManager")->AddComponent<AdManager>();
+    ads->AdInPages = {1, 0, 0, 0, 0, 0};
     ui->ShowLevelComplete();
     EXPECT_TRUE(sound->audio_levelWin->isPlaying());
     EXPECT_FALSE(sound->audio_ingame->isPlaying());
+    EXPECT_EQ(ads->CurrentPageType, PageType::LC);
+    EXPECT_EQ(ads->CurrentLvlNo, 2);
 }
 
 TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {
@@ -437,5 +426,4 @@ TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {
         }
         EXPECT_GT(checked, 80);
     }
-    Screen::Reset();
 }

@@ -1,16 +1,13 @@
 #include "SceneTestSupport.h"
 
 #include "menu/LevelSelectionPage.h"
-#include "menu/Menu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Physics.h"
 #include "scenes/TrackBuilder.h"
 #include "scenes/VehicleTemplates.h"
 #include "tracks/TrackLoader.h"
@@ -43,17 +40,9 @@ void CollisionProbe::OnCollisionEnter(const Collision& collision) {
 }
 
 void SceneFixture::SetUp() {
-    Engine::Get().Reset();
-    Time::SetTimeScale(1.0f);
+    GameTest::SetUp();
     Random::InitState(11);
-    Input::ResetState();
-    Physics::ResetLayerCollisions();
-    Menu::isSinglePlayer = true;
     LevelSelectionPage::CurrentLevel = 0;
-}
-
-void SceneFixture::TearDown() {
-    Engine::Get().Reset();
 }
 
 GameObject* SceneFixture::PlaceTrack(int level) {

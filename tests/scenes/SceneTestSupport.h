@@ -1,12 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "platform/core/Component.h"
-#include "platform/core/HeadlessRunner.h"
 #include "tracks/TrackData.h"
 
 namespace br {
@@ -40,15 +38,13 @@ public:
 };
 
 // A fresh engine per test, one physics step per frame.
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public GameTest {
 protected:
+    SceneFixture() : GameTest(0.02f) {}
     void SetUp() override;
-    void TearDown() override;
 
     // An active copy of the level's track template.
     br::GameObject* PlaceTrack(int level);
     // An active copy of player bus `index` at the track's "Player_posi".
     br::GameObject* PlaceBus(int index);
-
-    br::HeadlessRunner runner{0.02f};
 };

@@ -4,10 +4,10 @@
 #include <glm/geometric.hpp>
 
 #include "SceneTestSupport.h"
+#include "content/GameLayers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"

@@ -3,12 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "SceneTestSupport.h"
+#include "content/GameLayers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,10 +1,7 @@
-#include <gtest/gtest.h>
-
+#include "EngineTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/SceneManager.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Text.h"
 #include "state/DontDestroyOnLoad.h"
 #include "state/LoadingPage.h"
@@ -15,18 +12,12 @@ namespace br {
 namespace {
 
 // Memory-only saved data and a fresh engine.
-class StateComponentsTest : public ::testing::Test {
+class StateComponentsTest : public EngineTest {
 protected:
     void SetUp() override {
-        PrefsStore::Close();
-        Engine::Get().Reset();
+        EngineTest::SetUp();
         Engine::Get().UnregisterAllScenes();
     }
-    void TearDown() override {
-        Engine::Get().Reset();
-        PrefsStore::Close();
-    }
-    HeadlessRunner runner;
 };
 
 TEST_F(StateComponentsTest, CountersShowTheBalanceWithinOneFrameOfAnyChange) {

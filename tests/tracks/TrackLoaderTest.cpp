@@ -321,6 +321,30 @@ TEST_F(BrokenTrack, NamesFileAndField) {
          "walls[0].points[1]: repeats the point before it"},
         {"misspelt wall field", [](Json& j) { j["walls"][1]["thickness"] = 1; },
          "walls[1].thickness: unknown field"},
+        // Numbers a double holds but a float does not, and values far outside the world.
+        {"road width beyond a float", [](Json& j) { j["road"]["width"] = 1e39; },
+         "road.width: must be at most 10000, is 1e+39"},
+        {"start far out", [](Json& j) { j["markers"]["Player_posi"]["position"][0] = 1e30; },
+         "markers.Player_posi.position[0]: must lie within 10000 of the origin, is 1e+30"},
+        {"road point far out", [](Json& j) { j["road"]["points"][1][2] = -2e4; },
+         "road.points[1][2]: must lie within 10000 of the origin"},
+        {"finish longer than a float", [](Json& j) { j["finish"]["size"][2] = 1e39; },
+         "finish.size[2]: must be at most 10000"},
+        {"ground beyond the world", [](Json& j) { j["ground"]["size"][1] = 1e39; },
+         "ground.size[1]: must be at most 20000"},
+        {"red phase of a year", [](Json& j) { j["signals"][0]["redSeconds"] = 3.2e7; },
+         "signals[0].redSeconds: must be at most 3600"},
+        {"time limit beyond a float", [](Json& j) { j["timeLimit"] = 1e39; },
+         "timeLimit: must be at most 3600"},
+        {"scripted car speed", [](Json& j) { j["scriptedCars"][0]["speed"] = 1e39; },
+         "scriptedCars[0].speed: must be at most 1000"},
+        {"gap end beyond a float", [](Json& j) { j["road"]["barrierGaps"][0]["to"] = 1e39; },
+         "road.barrierGaps[0].to: must be from 0 to 1000000"},
+        {"pole far out", [](Json& j) { j["signals"][0]["polePosition"][1] = 1e39; },
+         "signals[0].polePosition[1]: must lie within 10000 of the origin"},
+        {"trigger size",
+         [](Json& j) { j["waypoints"]["Waypoints_TRACK"]["triggerSize"][0] = 1e39; },
+         "waypoints.Waypoints_TRACK.triggerSize[0]: must be at most 10000"},
     };
     for (const Mutation& mutation : mutations) {
         SCOPED_TRACE(mutation.what);
@@ -337,6 +361,16 @@ TEST_F(BrokenTrack, SyntaxErrorGivesLine) {
     const TrackLoadResult result = TrackLoader::LoadText(text, Label);
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.error.rfind("data/levels/03.json: line 3, column 12: invalid JSON", 0), 0u)
+        << result.error;
+}
+
+// A number beyond a double's range is a syntax-level fault of the file, reported with its place.
+TEST_F(BrokenTrack, NumberBeyondADoubleGivesLineAndColumn) {
+    const std::string text = "{\n  \"format\": 1,\n  \"timeLimit\": 1e309\n}\n";
+    const TrackLoadResult result = TrackLoader::LoadText(text, Label);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.error.rfind("data/levels/03.json: line 3, column ", 0), 0u) << result.error;
+    EXPECT_NE(result.error.find("number overflow parsing '1e309'"), std::string::npos)
         << result.error;
 }
 
@@ -361,6 +395,29 @@ TEST_F(BrokenTrack, LoadAllNamesTheBadFile) {
     std::filesystem::remove(TrackLoader::LevelFile(dir, 4));
     result = TrackLoader::LoadAll(dir);
     EXPECT_NE(result.error.find("04.json: cannot be opened"), std::string::npos) << result.error;
+
+    std::filesystem::create_directory(TrackLoader::LevelFile(dir, 4));
+    result = TrackLoader::LoadAll(dir);
+    EXPECT_NE(result.error.find("04.json: is a folder, not a level file"), std::string::npos)
+        << result.error;
+    std::filesystem::remove(TrackLoader::LevelFile(dir, 4));
+
+    // One file with a number no double holds fails the set with a message, never an abort.
+    {
+        std::ifstream in(TrackLoader::LevelFile(dir, 5));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        const size_t at = content.find("\"timeLimit\": ");
+        ASSERT_NE(at, std::string::npos);
+        content.insert(at + 13, "1e309, \"x\": ");
+        std::filesystem::copy_file(TrackLoader::LevelFile(TrackLoader::DefaultDirectory(), 4),
+                                   TrackLoader::LevelFile(dir, 4));
+        std::ofstream(TrackLoader::LevelFile(dir, 5)) << content;
+    }
+    result = TrackLoader::LoadAll(dir);
+    EXPECT_TRUE(result.tracks.empty());
+    EXPECT_NE(result.error.find("05.json: line "), std::string::npos) << result.error;
     std::filesystem::remove_all(dir);
 }
 

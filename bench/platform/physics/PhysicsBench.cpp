@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/services/EngineServices.h"
 
 using namespace br;
 
@@ -83,6 +84,7 @@ GameObject* BuildVehicle(const std::string& name, const Vector3& position, const
 }
 
 struct Scene {
+    EngineServices services{nullptr};
     std::vector<GameObject*> cars;
 
     Scene() {

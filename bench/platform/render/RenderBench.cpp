@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
-#include "platform/render/demo/DemoScene.h"
 
 extern char** environ;
 

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Transform.h"
+#include "platform/services/EngineServices.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -15,6 +16,7 @@ namespace {
 // value animations with callbacks, all ping-pong so none ends during the run.
 void BM_TweenFrame(benchmark::State& state) {
     using namespace br;
+    EngineServices services(nullptr);
     Engine::Get().Reset();
     const int count = static_cast<int>(state.range(0));
     GameObject* root = GameObject::Create("Root");

@@ -10,7 +10,7 @@ namespace br {
 class AudioBackend;
 
 // Drives sound from the frame loop after LateUpdate: the mixer swaps state with the enabled
-// sources and the backend moves playback on. Add it with Engine::AddSystem.
+// sources and the backend moves playback on. EngineServices adds it to the engine.
 class AudioSystem final : public EngineSystem {
 public:
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/Assert.h"
+#include "platform/core/BuildScope.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -64,19 +67,25 @@ void Engine::Reset() {
     buildDepth_ = 0;
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
     for (EngineSystem* system : systems_) system->OnEngineReset();
+    StaticRegistry::ResetAll();
+    StaticRegistry::RunResets();
 }
 
 void Engine::AddSystem(EngineSystem* system) {
+    BR_ASSERT(!inFrame_, "a system is added in the middle of a frame");
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
         systems_.push_back(system);
     }
 }
 
 void Engine::RemoveSystem(EngineSystem* system) {
+    BR_ASSERT(!inFrame_, "a system is removed in the middle of a frame");
     std::erase(systems_, system);
 }
 
 void Engine::Frame(float realDelta) {
+    BR_ASSERT(!inFrame_, "a frame is run from inside a frame");
+    inFrame_ = true;
     Time::BeginFrame(realDelta);
     for (EngineSystem* system : systems_) system->OnFrameBegin();
     RunStartPass();
@@ -106,6 +115,7 @@ void Engine::Frame(float realDelta) {
     }
     Compact();
     for (EngineSystem* system : systems_) system->OnFrameEnd();
+    inFrame_ = false;
 }
 
 void Engine::RunStartPass() {
@@ -143,6 +153,7 @@ void Engine::BeginBuild() {
 }
 
 void Engine::EndBuild() {
+    BR_ASSERT(buildDepth_ > 0, "EndBuild without a BeginBuild");
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<Ref<Component>> pending;
     pending.swap(activationPending_);
@@ -386,7 +397,7 @@ void Engine::Compact() {
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
-    BeginBuild();
+    BuildScope build;
     std::unordered_map<const Object*, Object*> mapping;
     std::vector<Component*> copies;
     std::function<GameObject*(const GameObject&, Transform*)> copyTree =
@@ -419,7 +430,6 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
     GameObject* root = copyTree(original, parent);
     RemapVisitor remap(mapping);
     for (Component* copy : copies) copy->Reflect(remap);
-    EndBuild();
     return root;
 }
 
@@ -515,9 +525,10 @@ void Engine::UnloadActiveScene() {
 
 void Engine::BuildScene(const RegisteredScene& scene) {
     activeScene_ = std::make_unique<Scene>(scene.name, scene.buildIndex);
-    BeginBuild();
-    if (scene.builder) scene.builder(*activeScene_);
-    EndBuild();
+    {
+        BuildScope build;
+        if (scene.builder) scene.builder(*activeScene_);
+    }
     const auto listeners = sceneLoaded_;
     for (const auto& [id, listener] : listeners) listener(*activeScene_);
 }
@@ -543,12 +554,10 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
 }
 GameObject* Instantiate(const GameObject& original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent) {
-    Engine& engine = Engine::Get();
-    engine.BeginBuild();
-    GameObject* copy = engine.Instantiate(original, parent);
+    BuildScope build;
+    GameObject* copy = Engine::Get().Instantiate(original, parent);
     copy->transform()->SetPosition(position);
     copy->transform()->SetRotation(rotation);
-    engine.EndBuild();
     return copy;
 }
 

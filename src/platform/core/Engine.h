@@ -25,17 +25,22 @@ class Engine {
 public:
     static Engine& Get();
 
-    // Destroys every object and clears timers, routines and clocks; registered scenes stay.
+    // Puts the process back as it was at launch: destroys every object, clears timers,
+    // routines and clocks, tells every system (OnEngineReset), then restores every static
+    // value and state registered with StaticRegistry. Registered scenes stay.
     void Reset();
     // Runs one whole frame that took `realDelta` seconds of real time.
     void Frame(float realDelta);
 
-    // Systems are driven in the order added; the engine does not own them.
+    // Systems are driven in the order added; the engine does not own them. EngineServices
+    // adds the engine's own in frame order. Never added or removed during a frame.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    const std::vector<EngineSystem*>& systems() const { return systems_; }
 
     // While building, lifecycle calls wait, so a builder can set every field before Awake.
     // Pairs nest; the outermost End runs the waiting Awake and OnEnable calls in order.
+    // BuildScope pairs them on every way out of a block.
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
@@ -126,6 +131,7 @@ private:
     int buildDepth_ = 0;
     int nextListenerId_ = 1;
     bool liveDirty_ = false;
+    bool inFrame_ = false;
 };
 
 // Unity-style free functions over the one engine.

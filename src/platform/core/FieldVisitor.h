@@ -34,6 +34,7 @@ public:
     virtual void Visit(std::string_view name, std::vector<int>& values) = 0;
     virtual void Visit(std::string_view name, std::vector<float>& values) = 0;
     virtual void Visit(std::string_view name, std::vector<std::string>& values) = 0;
+    virtual void Visit(std::string_view name, std::vector<Vector3>& values) = 0;
 
     template <typename T>
     void Visit(std::string_view name, Ref<T>& value) {
@@ -68,6 +69,7 @@ public:
     void Visit(std::string_view, std::vector<int>&) override {}
     void Visit(std::string_view, std::vector<float>&) override {}
     void Visit(std::string_view, std::vector<std::string>&) override {}
+    void Visit(std::string_view, std::vector<Vector3>&) override {}
 };
 
 }  // namespace br

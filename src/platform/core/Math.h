@@ -15,6 +15,10 @@ using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
 
 struct Color {
+    constexpr Color() = default;
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
+
     float r = 1.0f;
     float g = 1.0f;
     float b = 1.0f;

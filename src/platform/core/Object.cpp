@@ -17,8 +17,10 @@ struct ObjectTable {
     std::size_t live = 0;
 };
 
+// Never destroyed: objects still held by another static at exit (the engine's scene) are
+// destroyed after this function's own statics would be, and must still find their slots.
 ObjectTable& Table() {
-    static ObjectTable table;
+    static ObjectTable& table = *new ObjectTable;
     return table;
 }
 

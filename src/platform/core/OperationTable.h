@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Assert.h"
+
 namespace br {
 
 class Component;
@@ -43,6 +45,7 @@ public:
     // Adds a member function of any signature whose arguments and result are plain values.
     template <typename T, typename R, typename... Args>
     OperationTable& Add(std::string_view name, R (T::*member)(Args...)) {
+        BR_ASSERT(!Find(name), "an operation name appears twice in one table");
         operations_.push_back(Operation{
             name, sizeof...(Args),
             [member](Component& c, std::span<const OperationValue> args) -> OperationValue {
@@ -53,6 +56,9 @@ public:
 
     // Appends the operations of another table, such as a base class's.
     OperationTable& Extend(const OperationTable& other) {
+        for ([[maybe_unused]] const Operation& op : other.operations_) {
+            BR_ASSERT(!Find(op.name), "an operation name appears twice in one table");
+        }
         operations_.insert(operations_.end(), other.operations_.begin(), other.operations_.end());
         return *this;
     }

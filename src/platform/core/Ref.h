@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 namespace br {
@@ -34,8 +35,12 @@ public:
     Ref(const Ref<U>& other) : RefBase(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(GetObject()); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const {
+        T* target = Get();
+        BR_ASSERT(target, "a null or destroyed Ref is dereferenced");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     bool operator==(const Ref& other) const { return Get() == other.Get(); }

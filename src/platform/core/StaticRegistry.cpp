@@ -3,14 +3,21 @@
 namespace br {
 namespace {
 
+// Never destroyed, like what they list: an Engine::Reset at exit still walks them.
 std::vector<StaticRegistry::Entry>& Entries() {
-    static std::vector<StaticRegistry::Entry> entries;
+    static std::vector<StaticRegistry::Entry>& entries = *new std::vector<StaticRegistry::Entry>;
     return entries;
 }
 
-}  // namespace
+struct Reset {
+    std::string name;
+    std::function<void()> run;
+};
 
-namespace {
+std::vector<Reset>& Resets() {
+    static std::vector<Reset>& resets = *new std::vector<Reset>;
+    return resets;
+}
 
 void Put(StaticRegistry::Entry entry) {
     for (StaticRegistry::Entry& existing : Entries()) {
@@ -31,6 +38,16 @@ void StaticRegistry::Register(std::string_view name, Pointer pointer) {
 
 void StaticRegistry::RegisterComputed(std::string_view name, Getter getter) {
     Put(Entry{std::string(name), static_cast<bool*>(nullptr), Value{}, std::move(getter)});
+}
+
+void StaticRegistry::RegisterReset(std::string_view name, std::function<void()> reset) {
+    for (Reset& existing : Resets()) {
+        if (existing.name == name) {
+            existing.run = std::move(reset);
+            return;
+        }
+    }
+    Resets().push_back(Reset{std::string(name), std::move(reset)});
 }
 
 const StaticRegistry::Entry* StaticRegistry::Find(std::string_view name) {
@@ -61,6 +78,12 @@ void StaticRegistry::Write(const Entry& entry, const Value& value) {
 
 void StaticRegistry::ResetAll() {
     for (const Entry& entry : Entries()) Write(entry, entry.launchDefault);
+}
+
+void StaticRegistry::RunResets() {
+    for (const Reset& reset : Resets()) {
+        if (reset.run) reset.run();
+    }
 }
 
 }  // namespace br

@@ -37,8 +37,9 @@ struct InputState {
     float vertical = 0.0f;
 };
 
+// Never destroyed: an Engine::Reset at exit still clears it after other statics have gone.
 InputState& State() {
-    static InputState state;
+    static InputState& state = *new InputState;
     return state;
 }
 

@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, KeyCodeCount> Names = {"None",        "Es
                                                               "S",           "T",
                                                               "U",           "V",
                                                               "W",           "X",
-                                                              "Y",           "Z"};
+                                                              "Y",           "Z",
+                                                              "GamepadA"};
 
 }  // namespace
 

@@ -71,6 +71,8 @@ enum class KeyCode {
     X,
     Y,
     Z,
+    // A game controller's A button (it also holds the boost key, see SdlInputSource).
+    GamepadA,
     Count
 };
 

@@ -297,6 +297,9 @@ void SdlInputSource::HandleEvent(const void* sdlEvent) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             Hold(GamepadButtonKey(e.cbutton.button), Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
+            // A also presses the focused interface button.
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+                Hold(KeyCode::GamepadA, Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
             return;
         default:
             return;

@@ -22,7 +22,8 @@ namespace br {
 // - Touch screens: each finger is a touch with a small id, in pixels.
 // - Game controllers act on the driving keys: the left stick and the d-pad are the left and
 //   right arrows, the right trigger the up arrow (throttle) and the left trigger the down
-//   arrow (brake), A is LeftShift (boost), and B, Back and Start are Escape (the back key).
+//   arrow (brake), A is LeftShift (boost) and GamepadA (press the focused interface button),
+//   and B, Back and Start are Escape (the back key).
 //   Keys held on both the keyboard and a controller stay down until both let go.
 class SdlInputSource final : public InputSource {
 public:

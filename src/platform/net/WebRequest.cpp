@@ -1,6 +1,8 @@
 #include "platform/net/WebRequest.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,10 +15,12 @@ namespace br {
 namespace {
 
 constexpr const char* AllowedProtocols = "http,https";
-constexpr long MaxRedirects = 5;
 constexpr const char* UserAgent = "BusRace/0.1";
 
 const std::string NoText;
+
+// Set once the shared state exists: until a request has started, polling has nothing to do.
+std::atomic<bool> netStarted{false};
 
 // Returns why the URL may not be fetched, or an empty text when it may.
 std::string CheckUrl(const std::string& url) {
@@ -60,6 +64,7 @@ struct WebRequest::State {
             curl_global_init(CURL_GLOBAL_DEFAULT);
             auto* created = new Shared();
             created->multi = curl_multi_init();
+            netStarted = true;
             return created;
         }();
         return *shared;
@@ -68,6 +73,9 @@ struct WebRequest::State {
     WebRequest* owner = nullptr;
     std::string url;
     std::chrono::milliseconds timeout = DefaultTimeout;
+    std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
+    long stallBytesPerSecond = DefaultStallBytesPerSecond;
+    std::chrono::seconds stallTime = DefaultStallTime;
     std::size_t maxBytes = DefaultMaxResponseBytes;
     Completion onDone;
 
@@ -116,14 +124,23 @@ struct WebRequest::State {
             return;
         }
         const long timeoutMs = std::max<long>(1, static_cast<long>(timeout.count()));
+        const long connectMs =
+            std::clamp<long>(static_cast<long>(connectTimeout.count()), 1, timeoutMs);
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+        if (stallBytesPerSecond > 0) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stallBytesPerSecond);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                             std::max<long>(1, static_cast<long>(stallTime.count())));
+        }
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (maxBytes > 0) {  // curl reads 0 as "no limit"; OnBody still enforces it
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
         }
@@ -165,8 +182,7 @@ struct WebRequest::State {
         if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             Fail("response from " + url + " is larger than " + std::to_string(maxBytes) + " bytes");
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
-            Fail("request to " + url + " timed out after " + std::to_string(timeout.count()) +
-                 " ms");
+            Fail(TimeoutMessage());
         } else if (code != CURLE_OK) {
             const std::string detail = curlError[0] != '\0' ? curlError : curl_easy_strerror(code);
             Fail("request to " + url + " failed: " + detail);
@@ -178,6 +194,22 @@ struct WebRequest::State {
             succeeded = true;
             Complete();
         }
+    }
+
+    // curl reports a stall, a slow connect and the overall limit alike; its message tells them
+    // apart.
+    std::string TimeoutMessage() const {
+        const std::string_view detail = curlError;
+        if (detail.find("too slow") != std::string_view::npos) {
+            return "request to " + url + " stalled: fewer than " +
+                   std::to_string(stallBytesPerSecond) + " bytes a second for " +
+                   std::to_string(stallTime.count()) + " s";
+        }
+        if (detail.rfind("Connection time", 0) == 0) {
+            return "request to " + url + " could not connect within " +
+                   std::to_string(connectTimeout.count()) + " ms";
+        }
+        return "request to " + url + " timed out after " + std::to_string(timeout.count()) + " ms";
     }
 
     void Fail(std::string message) {
@@ -245,6 +277,16 @@ void WebRequest::SetTimeout(std::chrono::milliseconds timeout) {
     if (state_) state_->timeout = timeout;
 }
 
+void WebRequest::SetConnectTimeout(std::chrono::milliseconds timeout) {
+    if (state_) state_->connectTimeout = timeout;
+}
+
+void WebRequest::SetStallLimit(long bytesPerSecond, std::chrono::seconds window) {
+    if (!state_) return;
+    state_->stallBytesPerSecond = bytesPerSecond;
+    state_->stallTime = window;
+}
+
 void WebRequest::SetMaxResponseBytes(std::size_t maxBytes) {
     if (state_) state_->maxBytes = maxBytes;
 }
@@ -295,6 +337,7 @@ std::span<const std::uint8_t> WebRequest::Bytes() const {
 }
 
 void WebRequest::PollAll() {
+    if (!netStarted) return;
     State::Poll();
 }
 

@@ -12,13 +12,16 @@ namespace br {
 
 // An HTTP(S) GET whose reply arrives as text or bytes, on libcurl's multi interface.
 //
-// Everything happens on the main loop: Start() returns at once, the engine calls PollAll()
-// once a frame, and a request's result changes only inside PollAll() (or at once in Start()
-// for a request refused without touching the network). Awaiting code only needs IsDone().
+// Everything happens on the main loop: Start() returns at once, WebRequestSystem calls
+// PollAll() at the start of every frame, and a request's result changes only inside PollAll() (or
+// at once in Start() for a request refused without touching the network). Awaiting code only needs
+// IsDone().
 //
-// Only http and https URLs are fetched, redirects are followed only to http and https, and a
-// request fails on timeout, on a reply larger than the size cap, on a transport error and on
-// an HTTP status of 400 or more. A request may be cancelled or destroyed at any time.
+// Only http and https URLs are fetched, redirects are followed only to http and https (at most
+// five), TLS certificates and host names are verified, and a request fails on timeout, on a
+// stalled transfer, on a reply larger than the size cap (counted as bytes arrive), on a
+// transport error and on an HTTP status of 400 or more. A request may be cancelled or
+// destroyed at any time.
 class WebRequest {
 public:
     // Called once from PollAll() when the request finishes, on the main thread; never for a
@@ -26,7 +29,11 @@ public:
     using Completion = std::function<void(WebRequest&)>;
 
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
+    static constexpr std::chrono::milliseconds DefaultConnectTimeout{5000};
+    static constexpr std::chrono::seconds DefaultStallTime{5};
+    static constexpr long DefaultStallBytesPerSecond = 100;
     static constexpr std::size_t DefaultMaxResponseBytes = 8 * 1024 * 1024;
+    static constexpr long MaxRedirects = 5;
 
     explicit WebRequest(std::string url);
     ~WebRequest();  // cancels the transfer when in flight
@@ -37,8 +44,13 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
 
     // Settings; they take effect at Start().
-    // Bounds both connecting and the whole transfer, redirects included.
+    // Bounds the whole transfer, connecting and redirects included.
     void SetTimeout(std::chrono::milliseconds timeout);
+    // Bounds each connection attempt (never longer than the whole transfer's timeout).
+    void SetConnectTimeout(std::chrono::milliseconds timeout);
+    // Aborts a transfer that averages fewer than `bytesPerSecond` over `window` (whole
+    // seconds, at least one): a server that dribbles its reply never holds a request open.
+    void SetStallLimit(long bytesPerSecond, std::chrono::seconds window);
     // A reply body larger than this fails the request.
     void SetMaxResponseBytes(std::size_t maxBytes);
     void SetCompletion(Completion onDone);

@@ -11,18 +11,8 @@ inline constexpr int TransparentFX = 1;
 inline constexpr int IgnoreRaycast = 2;
 inline constexpr int Water = 4;
 inline constexpr int UI = 5;
-// Traffic car bodies.
-inline constexpr int Vehicles = 8;
-// Kerb barriers and walls: solid and seen by rays, but nothing a driver follows or passes.
-inline constexpr int Barriers = 9;
-// Vehicles moved along a path by script, which nothing they touch can stop.
-inline constexpr int Movers = 10;
-// Trigger zones that rays see: route waypoints, signals.
-inline constexpr int Zones = 11;
-// Road and ground surfaces.
-inline constexpr int Road = 13;
-// Wheel objects of traffic cars.
-inline constexpr int Wheels = 14;
+// Layers 8 to 31 are free for a game to name.
+inline constexpr int FirstFree = 8;
 inline constexpr int Count = 32;
 
 constexpr std::uint32_t Mask(int layer) {

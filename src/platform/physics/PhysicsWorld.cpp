@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -76,7 +75,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     if (!instance) {
         // Lives for the process, so components torn down late never outlive it.
         instance = new PhysicsWorld();
-        Engine::Get().AddSystem(instance);
     }
     return *instance;
 }

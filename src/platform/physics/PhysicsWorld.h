@@ -18,7 +18,7 @@ struct RaycastHit;
 // torn down when the scene unloads (survivors are rebuilt into the next scene's world).
 class PhysicsWorld final : public EngineSystem {
 public:
-    // Creates the world on first use and adds it to the engine.
+    // Creates the world on first use; EngineServices adds it to the engine.
     static PhysicsWorld& Get();
     // The world if it exists, else null.
     static PhysicsWorld* Existing();

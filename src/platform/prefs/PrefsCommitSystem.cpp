@@ -4,6 +4,8 @@
 
 namespace br {
 
-void PrefsCommitSystem::OnFrameEnd() { PrefsStore::CommitPending(); }
+void PrefsCommitSystem::OnFrameEnd() {
+    PrefsStore::CommitPending();
+}
 
 }  // namespace br

@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <ctime>
@@ -23,9 +24,9 @@ namespace fs = std::filesystem;
 using Value = std::variant<std::int32_t, std::string>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
 
-// Waiting for another process that holds the file briefly; kept short so a frame never stalls
-// for long. A commit that still finds the file locked stays pending for the next frame.
-constexpr int BusyTimeoutMs = 50;
+// Opening may wait a little for another process that holds the file. A frame's commit never
+// waits: it finds the file locked, keeps its values pending and tries again next frame.
+constexpr int OpenBusyTimeoutMs = 200;
 
 // The column "value" has no declared type, so SQLite keeps each value as it was bound:
 // INTEGER for ints, TEXT for strings.
@@ -114,10 +115,13 @@ struct StoreState {
     fs::path file;
     PrefsStore::Stats stats;
     bool commitFailing = false;
+    std::string commitError;
 };
 
+// Never destroyed: an Engine::Reset at exit still closes the store after other statics have
+// gone; the game closes it itself before it ends.
 StoreState& State() {
-    static StoreState state;
+    static StoreState& state = *new StoreState;
     return state;
 }
 
@@ -198,10 +202,11 @@ OpenResult OpenFile(const fs::path& file, Connection& connection, ValueMap& valu
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(connection, code, "cannot open");
     sqlite3_extended_result_codes(connection.db, 1);
-    sqlite3_busy_timeout(connection.db, BusyTimeoutMs);
+    sqlite3_busy_timeout(connection.db, OpenBusyTimeoutMs);
 
     std::string check;
     code = PragmaText(connection, "PRAGMA quick_check", check);
+    if ((code & 0xff) == SQLITE_CANTOPEN) return Fail(connection, code, "cannot open the file");
     if (code != SQLITE_OK) return Fail(connection, code, "integrity check failed");
     if (check != "ok") return {OpenStatus::Damaged, "integrity check: " + check};
 
@@ -293,6 +298,14 @@ void ReportCommitFailure(StoreState& state, const std::string& message) {
                     state.file.string(), message);
     }
     state.commitFailing = true;
+    state.commitError = message;
+}
+
+// A folder the game may not write in makes SQLite fail later with a vague message.
+std::string NotWritable(const fs::path& directory) {
+    if (access(directory.c_str(), W_OK) != 0)
+        return "the data folder " + directory.string() + " is not writable";
+    return {};
 }
 
 }  // namespace
@@ -356,6 +369,10 @@ bool PrefsStore::Open(const fs::path& directory) {
     }
 
     const fs::path file = directory / FileName;
+    if (const std::string reason = NotWritable(directory); !reason.empty()) {
+        Log::Errorf("-- prefs: {}; progress will not be saved this run", reason);
+        return false;
+    }
     ValueMap values;
     OpenResult result = OpenFile(file, state.connection, values);
     if (result.status == OpenStatus::Damaged) {
@@ -378,6 +395,11 @@ bool PrefsStore::Open(const fs::path& directory) {
     state.dirty.clear();
     state.file = file;
     state.commitFailing = false;
+    state.commitError.clear();
+    if (sqlite3_db_readonly(state.connection.db, "main") == 1)
+        Log::Errorf("-- prefs: {} is read-only; changes will not be saved this run", file.string());
+    // From here on a locked file makes a commit fail at once instead of stalling the frame.
+    sqlite3_busy_timeout(state.connection.db, 0);
     Log::Infof("-- prefs: {} open, {} values", file.string(), state.cache.size());
     return true;
 }
@@ -396,6 +418,7 @@ void PrefsStore::Close() {
     state.dirty.clear();
     state.file.clear();
     state.commitFailing = false;
+    state.commitError.clear();
 }
 
 bool PrefsStore::IsOpen() {
@@ -437,6 +460,7 @@ std::size_t PrefsStore::CommitPending() {
         Log::Infof("-- prefs: commits to {} work again", state.file.string());
         state.commitFailing = false;
     }
+    state.commitError.clear();
     const std::size_t written = state.dirty.size();
     state.dirty.clear();
     state.stats.transactions += 1;
@@ -446,6 +470,10 @@ std::size_t PrefsStore::CommitPending() {
 
 bool PrefsStore::HasPending() {
     return !State().dirty.empty();
+}
+
+std::string PrefsStore::CommitError() {
+    return State().commitError;
 }
 
 fs::path PrefsStore::FilePath() {

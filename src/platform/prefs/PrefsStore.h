@@ -46,10 +46,12 @@ public:
     static bool IsOpen();
     // Writes every value changed since the last commit in one transaction and returns how many
     // were written. With nothing changed it does no I/O and returns 0. A failed commit keeps
-    // the values pending for the next frame.
+    // the values pending for the next frame; it never waits for another process's lock.
     static std::size_t CommitPending();
     // True while changed values wait for CommitPending.
     static bool HasPending();
+    // Why the last commit failed (such as "database is locked"); empty once one succeeds.
+    static std::string CommitError();
 
     // The open database file; empty while memory-only.
     static std::filesystem::path FilePath();

@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -40,48 +41,6 @@ struct GpuTexture {
     std::uint64_t revision = 0;
     long long lastUsed = 0;
 };
-
-GLuint Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        Log::Errorf("--- shader did not compile: {}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        Log::Errorf("--- shader did not link: {}", log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
 
 bool IsSoftwareRasterizer(const char* name) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
@@ -142,11 +101,12 @@ struct GlRenderer::State {
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     State& s = *state_;
-    s.meshProgram = Link(GlShaders::MeshVertex, GlShaders::MeshFragment);
-    s.skyProgram = Link(GlShaders::SkyVertex, GlShaders::SkyFragment);
-    s.upscaleProgram = Link(GlShaders::UpscaleVertex, GlShaders::UpscaleFragment);
+    s.meshProgram = GlProgram::Link(GlShaders::MeshVertex, GlShaders::MeshFragment);
+    s.skyProgram = GlProgram::Link(GlShaders::SkyVertex, GlShaders::SkyFragment);
+    s.upscaleProgram = GlProgram::Link(GlShaders::UpscaleVertex, GlShaders::UpscaleFragment);
     if (s.upscaleProgram) s.upscaleTexture = glGetUniformLocation(s.upscaleProgram, "uScene");
-    s.vertexLitProgram = Link(GlShaders::MeshVertexLitVertex, GlShaders::MeshVertexLitFragment);
+    s.vertexLitProgram =
+        GlProgram::Link(GlShaders::MeshVertexLitVertex, GlShaders::MeshVertexLitFragment);
     const auto locate = [](GLuint p) {
         return State::MeshUniforms{
             glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uUvOffset"),

@@ -1,6 +1,7 @@
 #pragma once
 
-// GLSL 3.30 sources of the renderer's two programs. Used only by GlRenderer.cpp.
+// GLSL 3.30 sources of the renderer's programs: the scene's meshes and sky, the upscale of a
+// scaled scene pass, and the interface.
 namespace br::GlShaders {
 
 inline constexpr const char* MeshVertex = R"(#version 330 core
@@ -171,6 +172,31 @@ uniform sampler2D uScene;
 out vec4 fragColor;
 void main() {
     fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
+// The interface: coloured, textured triangles in target pixels.
+inline constexpr const char* UiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uTarget;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* UiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 

@@ -38,8 +38,9 @@ const std::array<SkyMaterial, Sky::PresetCount>& Presets() {
     return presets;
 }
 
+// Never destroyed: an Engine::Reset at exit still puts it back after other statics have gone.
 SkyMaterial& Current() {
-    static SkyMaterial current = Presets()[Sky::Day];
+    static SkyMaterial& current = *new SkyMaterial(Presets()[Sky::Day]);
     return current;
 }
 

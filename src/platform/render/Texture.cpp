@@ -7,14 +7,18 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureDecoder.h"
+#include "platform/render/SdlSurfaceTexture.h"
 
 namespace br {
 namespace {
 
 std::atomic<std::uint64_t> nextTextureId{1};
 
-// Converts any SDL surface to RGBA8 bytes in memory order R, G, B, A.
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what) {
+}  // namespace
+
+// RGBA8 bytes in memory order R, G, B, A.
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* loaded, std::string_view what) {
     if (!loaded) {
         Log::Errorf("--- picture {} could not be read: {}", what, IMG_GetError());
         return nullptr;
@@ -38,8 +42,6 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
     return texture;
 }
 
-}  // namespace
-
 Texture::Texture() : id_(nextTextureId++) {}
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
@@ -56,16 +58,13 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
-    return FromSurface(IMG_Load(path.c_str()), path);
+    return TextureFromSurface(IMG_Load(path.c_str()), path);
 }
 
 std::shared_ptr<Texture> Texture::LoadBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) {
-        Log::Error("--- picture from empty bytes");
-        return nullptr;
-    }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(IMG_Load_RW(source, 1), "from bytes");
+    PictureDecoder::Result decoded = PictureDecoder::Decode(bytes);
+    if (!decoded) Log::Errorf("--- picture from bytes could not be read: {}", decoded.error);
+    return decoded.texture;
 }
 
 void Texture::SetPixels(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -19,6 +19,7 @@ public:
                                                std::span<const std::uint8_t> rgba);
     // PNG or JPEG from a file or from downloaded bytes; null (with a log line) on failure.
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
+    // Bytes go through PictureDecoder: PNG and JPEG within its size caps only.
     static std::shared_ptr<Texture> LoadBytes(std::span<const std::uint8_t> bytes);
 
     int width() const { return width_; }

@@ -1,18 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/render/RenderPass.h"
 
 namespace br {
 
-class Texture;
-
-// Draws the interface over the 3D scene: labels of 3D text standing in the world, then every
-// active canvas in draw order (sort order, then hierarchy order), then the current toast on
-// top of everything. Canvas units are scaled to the target, so layouts keep their shape on
-// any window. Add it with Renderer::AddOverlayPass; needs a current GL context for its life.
+// Draws the interface over the 3D scene with GL: a UiBatcher lays the interface out into
+// batches (text standing in the world, every canvas with its focus frame, the toast), and this
+// pass uploads their pictures and text lines and draws them in order, each clipped to its
+// RectMask. Add it with Renderer::AddOverlayPass; needs a current GL context for its life.
 class UiPass final : public RenderPass {
 public:
     UiPass();
@@ -25,13 +22,6 @@ public:
     bool textReady() const;
 
     int Draw(int width, int height) override;
-
-    // Pictures that images name (Sprite::name) instead of carrying a texture.
-    static void RegisterSprite(const std::string& name, std::shared_ptr<const Texture> texture);
-    static void UnregisterAllSprites();
-
-    // How much darker a pressed button's image draws.
-    static constexpr float PressedShade = 0.7f;
 
 private:
     struct State;

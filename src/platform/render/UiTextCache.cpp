@@ -93,12 +93,22 @@ int UiTextCache::LineSkip(int pixelSize) {
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
-int UiTextCache::Measure(std::string_view text, int pixelSize) {
-    if (!ready() || text.empty()) return 0;
+bool UiTextCache::Size(std::string_view text, int pixelSize, int& width, int& height) {
+    width = 0;
+    height = 0;
+    if (!ready() || text.empty()) return false;
     auto* font = static_cast<TTF_Font*>(Font(pixelSize));
+    return font && TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) == 0;
+}
+
+int UiTextCache::Measure(std::string_view text, int pixelSize) {
     int width = 0, height = 0;
-    if (!font || TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) return 0;
-    return width;
+    return Size(text, pixelSize, width, height) ? width : 0;
+}
+
+int UiTextCache::LineHeight(std::string_view text, int pixelSize) {
+    int width = 0, height = 0;
+    return Size(text, pixelSize, width, height) ? height : 0;
 }
 
 const UiTextCache::Line* UiTextCache::Get(std::string_view text, int pixelSize) {

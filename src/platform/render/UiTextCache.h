@@ -6,12 +6,15 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/ui/UiTextMetrics.h"
+
 namespace br {
 
 // Lines of text rendered with SDL2_ttf into GL textures, white on transparent so that one
 // texture serves every colour (the drawing tints it). Each line is cached by its text and
-// pixel size; lines not drawn for a while are freed. Needs a current GL context.
-class UiTextCache {
+// pixel size; lines not drawn for a while are freed. It measures text for the interface's
+// layout with the same font. Needs a current GL context.
+class UiTextCache final : public UiTextMetrics {
 public:
     struct Line {
         unsigned texture = 0;  // GL texture name
@@ -21,20 +24,21 @@ public:
     };
 
     UiTextCache();
-    ~UiTextCache();
+    ~UiTextCache() override;
     UiTextCache(const UiTextCache&) = delete;
     UiTextCache& operator=(const UiTextCache&) = delete;
 
     // False (with one log line) when no font could be opened; text is then not drawn.
-    bool ready() const { return !fontPath_.empty(); }
+    bool ready() const override { return !fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
 
     // The rendered line, or null for empty text or without a font.
     const Line* Get(std::string_view text, int pixelSize);
-    // Width in pixels of `text` at that size, without rendering it.
-    int Measure(std::string_view text, int pixelSize);
-    // Distance between two baselines at that size.
-    int LineSkip(int pixelSize);
+    // Width and height in pixels of `text` at that size, without rendering it; a rendered
+    // line comes out exactly this big.
+    int Measure(std::string_view text, int pixelSize) override;
+    int LineHeight(std::string_view text, int pixelSize) override;
+    int LineSkip(int pixelSize) override;
 
     // Frees the lines unused for `maxIdleFrames` frames, then starts the next frame.
     void EndFrame(int maxIdleFrames = 120);
@@ -46,6 +50,7 @@ public:
 
 private:
     void* Font(int pixelSize);  // TTF_Font*
+    bool Size(std::string_view text, int pixelSize, int& width, int& height);
 
     std::string fontPath_;
     std::map<int, void*> fonts_;

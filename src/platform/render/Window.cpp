@@ -4,11 +4,34 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstring>
 
 #include "platform/core/Log.h"
 
 namespace br {
+
+namespace {
+
+// Under the leak checker only: the graphics driver is a library that the GL layer loads and
+// unloads by itself, and a report about memory it left behind cannot name it once it is gone.
+// Keeping it mapped lets the checked-in suppression file name it.
+void KeepGraphicsDriverMapped() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
+
 namespace {
 SDL_Window* AsSdl(void* window) {
     return static_cast<SDL_Window*>(window);
@@ -48,6 +71,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;  // the destructor closes the window
     }
     SDL_GL_MakeCurrent(AsSdl(window->window_), window->context_);
+    KeepGraphicsDriverMapped();
     window->fullscreen_ = settings.fullscreen;
     window->SetVsync(settings.vsync);
     window->RefreshSize();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -33,10 +32,6 @@ TweenSystem& TweenSystem::Instance() {
 }
 
 TweenSystem::Record& TweenSystem::Create(Kind kind, GameObject* target) {
-    if (!registered_) {
-        Engine::Get().AddSystem(this);
-        registered_ = true;
-    }
     Record& record = records_.emplace_back();
     record.id = nextId_++;
     record.kind = kind;

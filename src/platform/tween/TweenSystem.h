@@ -12,9 +12,9 @@ namespace br {
 
 class GameObject;
 
-// Owns and advances every animation. It registers itself with the engine when the first
-// animation is made and steps at the start of each frame, once the frame's clocks have
-// moved: Update, LateUpdate and rendering then all see this frame's animated values.
+// Owns and advances every animation. It steps at the start of each frame (EngineServices
+// adds it to the engine), once the frame's clocks have moved: Update, LateUpdate and
+// rendering then all see this frame's animated values.
 class TweenSystem final : public EngineSystem {
 public:
     enum class Kind { Move, Scale, Value };
@@ -77,7 +77,6 @@ private:
 
     std::deque<Record> records_;
     TweenId nextId_ = 1;
-    bool registered_ = false;
     bool stepping_ = false;
 };
 

@@ -10,13 +10,19 @@ namespace br {
 Button::Button(const Button& other)
     : Selectable(other),
       onClickTargets_(other.onClickTargets_),
-      onClickOperations_(other.onClickOperations_) {
+      onClickOperations_(other.onClickOperations_),
+      onClickArguments_(other.onClickArguments_) {
     SetUpdatable(false);
 }
 
 void Button::AddCall(Component* target, std::string operation) {
+    AddCall(target, std::move(operation), 0);
+}
+
+void Button::AddCall(Component* target, std::string operation, int argument) {
     onClickTargets_.emplace_back(target);
     onClickOperations_.push_back(std::move(operation));
+    onClickArguments_.push_back(argument);
 }
 
 void Button::AddListener(std::function<void()> handler) {
@@ -28,18 +34,30 @@ bool Button::Press() {
     // Handlers may rewire, deactivate or destroy this button; run what was wired at the press.
     const std::vector<Ref<Component>> targets = onClickTargets_;
     const std::vector<std::string> operations = onClickOperations_;
+    const std::vector<int> arguments = onClickArguments_;
     const std::vector<std::function<void()>> listeners = listeners_;
     for (std::size_t i = 0; i < targets.size() && i < operations.size(); ++i) {
         Component* target = targets[i].Get();
         if (!target) continue;
         const OperationTable::Operation* op = target->Operations().Find(operations[i]);
-        if (!op || op->arity != 0) {
+        if (!op || op->arity > 1) {
             Log::Errorf("Button \"{}\": {} has no operation \"{}\"",
                         gameObject() ? gameObject()->name() : std::string(), target->ClassName(),
                         operations[i]);
             continue;
         }
-        op->invoke(*target, {});
+        if (op->arity == 0) {
+            op->invoke(*target, {});
+            continue;
+        }
+        const OperationValue argument = i < arguments.size() ? arguments[i] : 0;
+        try {
+            op->invoke(*target, std::span<const OperationValue>(&argument, 1));
+        } catch (const OperationTable::BadArguments& bad) {
+            Log::Errorf("Button \"{}\": {}.{}: {}",
+                        gameObject() ? gameObject()->name() : std::string(), target->ClassName(),
+                        operations[i], bad.message);
+        }
     }
     for (const auto& listener : listeners) listener();
     return true;
@@ -49,6 +67,7 @@ void Button::Reflect(FieldVisitor& visitor) {
     visitor.Visit("interactable", interactable);
     visitor.Visit("onClickTargets", onClickTargets_);
     visitor.Visit("onClickOperations", onClickOperations_);
+    visitor.Visit("onClickArguments", onClickArguments_);
 }
 
 const OperationTable& Button::Operations() const {

@@ -9,7 +9,8 @@
 namespace br {
 
 // A pressable element. Its click handlers are of two kinds: calls of a named operation on a
-// component (set up by scene builders; copies of templates call the copied component) and
+// component, with no argument or with one whole number (set up by scene builders; copies of
+// templates call the copied component) and
 // plain functions added at run time (not carried into copies, since they hold the original's
 // pointers). Calls run first, then functions, each in the order added.
 class Button final : public Selectable {
@@ -20,6 +21,8 @@ public:
     Button(const Button& other);
 
     void AddCall(Component* target, std::string operation);
+    // A call of an operation that takes one whole number, such as SelectLevel(7).
+    void AddCall(Component* target, std::string operation, int argument);
     void AddListener(std::function<void()> handler);
     // Removes the run-time functions; the calls stay, as scene wiring.
     void RemoveAllListeners() { listeners_.clear(); }
@@ -37,6 +40,8 @@ public:
 private:
     std::vector<Ref<Component>> onClickTargets_;
     std::vector<std::string> onClickOperations_;
+    // The argument of each call; used for operations that take one.
+    std::vector<int> onClickArguments_;
     std::vector<std::function<void()>> listeners_;
 };
 

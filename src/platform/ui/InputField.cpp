@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 
@@ -145,6 +146,7 @@ void InputField::ActivateInputField() {
     if (previous == this) return;
     if (previous) previous->DeactivateInputField();
     FocusSlot() = Ref<InputField>(this);
+    focusedFrame_ = Time::frameCount();
 }
 
 void InputField::DeactivateInputField() {
@@ -155,7 +157,8 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::Update() {
-    if (isFocused() && interactable && !Input::inputString().empty()) {
+    if (isFocused() && interactable && focusedFrame_ != Time::frameCount() &&
+        !Input::inputString().empty()) {
         ProcessTyped(Input::inputString());
     }
 }

@@ -15,7 +15,8 @@ class Text;
 // while focused it takes the text typed each frame: "\b" erases the last character, "\n"
 // or "\r" ends the entry, other control characters and broken UTF-8 are dropped.
 // characterLimit counts characters (not bytes); 0 means no limit. The typed text is mirrored
-// into textComponent, the label that shows it.
+// into textComponent, the label that shows it. Text typed in the frame the field gains the
+// focus belongs to whatever gave it the focus (the Return that pressed it), not to the field.
 class InputField final : public Selectable {
     BR_COMPONENT(InputField)
 
@@ -54,6 +55,7 @@ private:
     void Changed();
 
     std::string text_;
+    int focusedFrame_ = -1;
     std::vector<ValueHandler> onValueChanged_;
     std::vector<ValueHandler> onEndEdit_;
 };

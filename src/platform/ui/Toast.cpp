@@ -18,8 +18,9 @@ struct Queue {
     double shownAt = -1.0;
 };
 
+// Never destroyed: an Engine::Reset at exit still clears it after other statics have gone.
 Queue& State() {
-    static Queue queue;
+    static Queue& queue = *new Queue;
     return queue;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -39,7 +40,10 @@ UiRaycaster::Hit UiRaycaster::Raycast(Vector2 screenPosition) {
     for (const Canvas* canvas : Canvas::ActiveInDrawOrder()) {
         const Vector2 point = canvas->ScreenToCanvas(screenPosition);
         canvas->ForEachInDrawOrder([&](GameObject& object, const Rect& rect) {
-            if (rect.Contains(point) && IsCandidate(object)) underPoint.push_back(&object);
+            if (!rect.Contains(point) || !IsCandidate(object)) return;
+            // Masked-off parts of an element are not there for the pointer either.
+            if (const auto clip = RectMask::ClipOf(object); clip && !clip->Contains(point)) return;
+            underPoint.push_back(&object);
         });
     }
     Hit hit;

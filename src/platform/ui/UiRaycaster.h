@@ -8,7 +8,8 @@ class GameObject;
 class Selectable;
 
 // Finds what a pointer at a screen point would press. Candidates are active elements with a
-// RectTransform whose rectangle holds the point: enabled buttons and input fields, and
+// RectTransform whose rectangle (within any RectMask above it) holds the point: enabled
+// buttons and input fields, and
 // enabled images flagged raycastTarget. Going from the top of the draw order down:
 // - an element that belongs to a selectable (the selectable itself or anything below it,
 //   such as its own image or icon) presses that selectable when it is interactable; a

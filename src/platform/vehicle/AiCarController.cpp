@@ -45,6 +45,9 @@ void AiCarController::Reflect(FieldVisitor& visitor) {
     int mask = static_cast<int>(obstacleLayerMask);
     visitor.Visit("obstacleLayerMask", mask);
     obstacleLayerMask = static_cast<std::uint32_t>(mask);
+    int ground = static_cast<int>(groundLayerMask);
+    visitor.Visit("groundLayerMask", ground);
+    groundLayerMask = static_cast<std::uint32_t>(ground);
     visitor.Visit("safeGap", safeGap);
     visitor.Visit("crossingGap", crossingGap);
     visitor.Visit("passAfter", passAfter);
@@ -236,9 +239,8 @@ bool AiCarController::CastForVehicle(Vector3 origin, const Vector3& direction, f
     float travelled = 0.0f;
     for (int guard = 0; guard < 8 && travelled < range; ++guard) {
         RaycastHit hit;
-        const std::uint32_t mask = anySolid
-                                       ? (Layers::DefaultRaycastMask & ~Layers::Mask(Layers::Road))
-                                       : obstacleLayerMask;
+        const std::uint32_t mask =
+            anySolid ? (Layers::DefaultRaycastMask & ~groundLayerMask) : obstacleLayerMask;
         if (!Physics::Raycast(origin, direction, range - travelled, hit, mask)) {
             return false;
         }

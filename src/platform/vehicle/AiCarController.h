@@ -45,6 +45,8 @@ public:
     // the vehicle's own colliders are looked through; static scenery is not braked for.
     bool avoidObstacles = true;
     std::uint32_t obstacleLayerMask = DefaultObstacleLayers;
+    // Layers of the surfaces it drives on, which the look for a free side to pass on ignores.
+    std::uint32_t groundLayerMask = 0;
     // Distance (metres) kept to the vehicle ahead when stopped behind it; `crossingGap` for one
     // that is turning across or facing this vehicle, so that it has room to pull away.
     float safeGap = 6.0f;
@@ -63,10 +65,8 @@ public:
     // Height of the rays above the vehicle's origin (metres).
     float obstacleRayHeight = 1.0f;
 
-    // Default (buses), the traffic cars' layer and scripted vehicles.
-    static constexpr std::uint32_t DefaultObstacleLayers = Layers::Mask(Layers::Default) |
-                                                           Layers::Mask(Layers::Vehicles) |
-                                                           Layers::Mask(Layers::Movers);
+    // Every layer a ray sees.
+    static constexpr std::uint32_t DefaultObstacleLayers = Layers::DefaultRaycastMask;
 
     // Distance from the front to the nearest vehicle ahead found in the last physics step, or
     // a negative value when the way was clear.

@@ -1,16 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -24,21 +21,11 @@ std::shared_ptr<const AudioClip> Constant(float seconds, float level = 0.5f, int
 }
 
 // A fresh engine with the null audio backend, stepped at 50 frames a second.
-class AudioTest : public ::testing::Test {
+class AudioTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Engine::Get().AddSystem(&audio);
-        AudioListener::volume = 1.0f;
-        AudioListener::pause = false;
-        Time::SetTimeScale(1.0f);
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        Engine::Get().RemoveSystem(&audio);
-        AudioListener::volume = 1.0f;
-        Time::SetTimeScale(1.0f);
-    }
+    AudioTest() : EngineTest(0.02f) {}
+
+    AudioMixer& mixer() { return services().audio().mixer(); }
 
     AudioSource* MakeSource(std::shared_ptr<const AudioClip> clip, bool loop = false) {
         Engine::Get().BeginBuild();
@@ -50,9 +37,6 @@ protected:
         Engine::Get().EndBuild();
         return source;
     }
-
-    AudioSystem audio{std::make_unique<NullAudioBackend>()};
-    HeadlessRunner runner{0.02f};
 };
 
 TEST_F(AudioTest, OneShotEndsAndLoopKeepsPlaying) {
@@ -140,8 +124,8 @@ TEST_F(AudioTest, MixerScalesByVolumeMasterAndDistance) {
     source->Play();
     std::vector<float> out(64 * 2);
     const auto mix = [&] {
-        audio.mixer().Exchange(AudioSource::Enabled());
-        audio.mixer().Render(out.data(), 64, 2, 8000);
+        mixer().Exchange(AudioSource::Enabled());
+        mixer().Render(out.data(), 64, 2, 8000);
         return out[10];
     };
     EXPECT_NEAR(mix(), 0.4f, 1e-5f);
@@ -172,20 +156,20 @@ TEST_F(AudioTest, MixerClampsLoudSumsAndFollowsPitch) {
     a->Play();
     b->Play();
     std::vector<float> out(100);
-    audio.mixer().Exchange(AudioSource::Enabled());
-    audio.mixer().Render(out.data(), 100, 1, 8000);
+    mixer().Exchange(AudioSource::Enabled());
+    mixer().Render(out.data(), 100, 1, 8000);
     EXPECT_EQ(out[50], 1.0f);
 
     // At pitch 2 a 1 s clip rendered at its own rate runs out after half a second.
     b->Stop();
     a->pitch = 2.0f;
     a->Play();
-    audio.mixer().Exchange(AudioSource::Enabled());
+    mixer().Exchange(AudioSource::Enabled());
     std::vector<float> second(8000);
-    audio.mixer().Render(second.data(), 8000, 1, 8000);
+    mixer().Render(second.data(), 8000, 1, 8000);
     EXPECT_GT(second[3990], 0.0f);
     EXPECT_EQ(second[4010], 0.0f);
-    audio.mixer().Exchange(AudioSource::Enabled());
+    mixer().Exchange(AudioSource::Enabled());
     EXPECT_FALSE(a->isPlaying());
 }
 

@@ -1,18 +1,11 @@
 #include "EngineFixture.h"
 
-#include "platform/core/StaticRegistry.h"
-
 std::vector<std::string> Recorder::journal;
 
 void EngineFixture::SetUp() {
-    br::Engine::Get().Reset();
+    EngineTest::SetUp();
     br::Engine::Get().UnregisterAllScenes();
-    br::StaticRegistry::ResetAll();
     Recorder::journal.clear();
-}
-
-void EngineFixture::TearDown() {
-    br::Engine::Get().Reset();
 }
 
 void Recorder::Reflect(br::FieldVisitor& v) {

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Transform.h"
 
-// A fresh engine for every test, stepped by a headless runner at 60 frames a second.
-class EngineFixture : public ::testing::Test {
+// A fresh engine for every test with no scenes registered, stepped at 60 frames a second.
+class EngineFixture : public EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    br::HeadlessRunner runner;
 };
 
 // Writes every lifecycle call into a shared journal as "name.Hook".

@@ -1,34 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/HeadlessRunner.h"
+#include "EngineTest.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInput.h"
 
 namespace br {
 namespace {
 
-class InputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Engine::Get().AddSystem(&system);
-    }
-    void TearDown() override {
-        Engine::Get().RemoveSystem(&system);
-        Engine::Get().Reset();
-        Input::ResetState();
-    }
-
-    ScriptedInput script;
-    InputSystem system{&script};
-    HeadlessRunner runner;
-};
+using InputTest = EngineTest;
 
 struct KeyFrame {
     std::vector<std::string> actions;  // "+Key" presses, "-Key" releases, in order
@@ -225,7 +206,7 @@ TEST_F(InputTest, NoSourceMeansNothingHeld) {
     script.PressKey(KeyCode::Space);
     runner.Step();
     ASSERT_TRUE(Input::GetKey(KeyCode::Space));
-    system.SetSource(nullptr);
+    services().input().SetSource(nullptr);
     runner.Step();
     EXPECT_TRUE(Input::GetKey(KeyCode::Space));  // held until released...
     Input::ResetState();

@@ -96,11 +96,13 @@ TEST_F(SdlInputSourceTest, GamepadDrivesTheArrowKeysAndSharesThemWithTheKeyboard
               Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f),
               PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
               PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B)});
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].key, br::KeyCode::RightArrow);
     EXPECT_EQ(events[1].key, br::KeyCode::UpArrow);
+    // A boosts the bus and presses the focused interface button.
     EXPECT_EQ(events[2].key, br::SdlInputSource::BoostKey);
-    EXPECT_EQ(events[3].key, br::KeyCode::Escape);
+    EXPECT_EQ(events[3].key, br::KeyCode::GamepadA);
+    EXPECT_EQ(events[4].key, br::KeyCode::Escape);
 
     // The keyboard holds the right arrow too: it stays down until both let go.
     events = Feed({Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f)});
@@ -113,6 +115,6 @@ TEST_F(SdlInputSourceTest, GamepadDrivesTheArrowKeysAndSharesThemWithTheKeyboard
     events = Feed({});
     source.ReleaseAll();
     events = Feed({});
-    EXPECT_EQ(events.size(), 3u);  // up arrow, boost, escape
+    EXPECT_EQ(events.size(), 4u);  // up arrow, boost, GamepadA, escape
     for (const auto& e : events) EXPECT_EQ(e.type, Type::KeyUp);
 }

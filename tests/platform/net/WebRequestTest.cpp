@@ -1,11 +1,6 @@
 #include "platform/net/WebRequest.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "TestHttpServer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HeadlessRunner.h"
 #include "platform/net/OfflineMode.h"
+#include "platform/net/WebRequestSystem.h"
 
 namespace br {
 namespace {
@@ -24,98 +24,24 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t BigBodyBytes = 64 * 1024;
 
-// An HTTP server on 127.0.0.1 and an ephemeral port, run on its own thread for one test.
-class LocalServer {
+// The server with the replies these tests ask for.
+class LocalServer : public TestHttpServer {
 public:
     LocalServer() {
-        // One request per connection, so no worker sits in a keep-alive wait at shutdown.
-        server_.set_keep_alive_max_count(1);
-        server_.set_logger([this](const httplib::Request&, const httplib::Response&) { ++hits; });
-        server_.Get("/text", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("hello, bus", "text/plain");
-        });
-        server_.Get("/bytes", [](const httplib::Request&, httplib::Response& response) {
-            std::string bytes;
-            for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
-            response.set_content(bytes, "application/octet-stream");
-        });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
-            response.status = 404;
-            response.set_content("no such page", "text/plain");
-        });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            ++slowEntered;
-            const auto giveUp = std::chrono::steady_clock::now() + 3s;
-            while (!stopping_ && std::chrono::steady_clock::now() < giveUp) {
-                std::this_thread::sleep_for(5ms);
-            }
-            response.set_content("late", "text/plain");
-        });
-        server_.Get("/big", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(std::string(BigBodyBytes, 'x'), "text/plain");
-        });
-        server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
-            response.set_chunked_content_provider(
-                "text/plain",
-                [sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
-                    if (sent >= BigBodyBytes) {
-                        sink.done();
-                        return true;
-                    }
-                    const std::string chunk(4096, 'y');
-                    sent += chunk.size();
-                    return sink.write(chunk.data(), chunk.size());
-                });
-        });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/text");
-        });
-        server_.Get("/redirect-file", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("file:///etc/hostname");
-        });
-        server_.Get("/redirect-loop", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("/redirect-loop");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() is ignored until the server runs, so wait for that before any test can end.
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        Serve("/text", "hello, bus", "text/plain");
+        std::string bytes;
+        for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+        Serve("/bytes", bytes, "application/octet-stream");
+        Serve("/missing", "no such page", "text/plain", 404);
+        Serve("/big", std::string(BigBodyBytes, 'x'), "text/plain");
+        Redirect("/redirect", "/text");
+        // Five hops are allowed, a sixth is one too many.
+        for (int hop = 1; hop <= 6; ++hop) {
+            Redirect("/hop" + std::to_string(hop),
+                     hop == 1 ? "/text" : "/hop" + std::to_string(hop - 1));
+        }
     }
-
-    ~LocalServer() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int Port() const { return port_; }
-
-    std::atomic<int> hits{0};
-    std::atomic<int> slowEntered{0};
-
-private:
-    httplib::Server server_;
-    std::atomic<bool> stopping_{false};
-    int port_ = 0;
-    std::thread thread_;
 };
-
-// A port on 127.0.0.1 that nobody listens on: bound once by the kernel's choice, then closed.
-int ClosedPort() {
-    const int socketId = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    bind(socketId, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    getsockname(socketId, reinterpret_cast<sockaddr*>(&address), &length);
-    close(socketId);
-    return ntohs(address.sin_port);
-}
 
 // Drives the main loop the way the engine does, one PollAll per frame.
 void PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 3s) {
@@ -133,16 +59,6 @@ void PollUntilDone(const WebRequest& request) {
 
 class WebRequestTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // The tests talk to 127.0.0.1 only, never through a proxy of the machine.
-        for (const char* name :
-             {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
-            unsetenv(name);
-        }
-        setenv("no_proxy", "*", 1);
-        setenv("NO_PROXY", "*", 1);
-    }
-
     void TearDown() override {
         OfflineMode::Set(false);
         EXPECT_EQ(WebRequest::InFlightCount(), 0u);
@@ -179,7 +95,7 @@ TEST_F(WebRequestTest, FetchesTextAndReportsOnceOnTheMainThread) {
     request.Start();  // a finished request does not run again
     for (int frame = 0; frame < 5; ++frame) WebRequest::PollAll();
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(server.hits, 1);
+    EXPECT_EQ(server.Hits(), 1);
 }
 
 TEST_F(WebRequestTest, FetchesBinaryBytesUnchanged) {
@@ -193,11 +109,28 @@ TEST_F(WebRequestTest, FetchesBinaryBytesUnchanged) {
 }
 
 TEST_F(WebRequestTest, FollowsRedirectsWithinHttp) {
-    WebRequest request(server.Url("/redirect"));
+    for (const char* path : {"/redirect", "/hop5"}) {
+        SCOPED_TRACE(path);
+        WebRequest request(server.Url(path));
+        request.Start();
+        PollUntilDone(request);
+        EXPECT_TRUE(request.Succeeded()) << request.Error();
+        EXPECT_EQ(request.Text(), "hello, bus");
+    }
+}
+
+TEST_F(WebRequestTest, AbandonsAStalledTransferLongBeforeItsTimeout) {
+    WebRequest request(server.Url("/dribble"));
+    request.SetTimeout(20s);
+    request.SetStallLimit(100, 1s);
+    const auto started = std::chrono::steady_clock::now();
     request.Start();
-    PollUntilDone(request);
-    EXPECT_TRUE(request.Succeeded()) << request.Error();
-    EXPECT_EQ(request.Text(), "hello, bus");
+    PollUntil([&] { return request.IsDone(); }, 6s);
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 6s);
+    EXPECT_FALSE(request.Succeeded());
+    EXPECT_NE(request.Error().find("stalled"), std::string::npos) << request.Error();
+    EXPECT_EQ(request.Text(), "");
 }
 
 TEST_F(WebRequestTest, FailuresCarryAMessage) {
@@ -213,7 +146,8 @@ TEST_F(WebRequestTest, FailuresCarryAMessage) {
         {"/missing", 2s, 1024, 404, "HTTP 404 from http://127.0.0.1", "no such page"},
         {"/slow", 100ms, 1024, 0, "timed out after 100 ms", ""},
         {"/big", 2s, 1024, 200, "larger than 1024 bytes", ""},
-        {"/big-chunked", 2s, 1024, 200, "larger than 1024 bytes", ""},
+        {"/endless", 2s, 1024, 200, "larger than 1024 bytes", ""},
+        {"/hop6", 2s, 1024, 302, "failed", ""},
         {"/redirect-file", 2s, 1024, 302, "failed", ""},
         {"/redirect-loop", 2s, 1024, 302, "failed", ""},
     };
@@ -235,7 +169,7 @@ TEST_F(WebRequestTest, FailuresCarryAMessage) {
 }
 
 TEST_F(WebRequestTest, RefusedConnectionFails) {
-    WebRequest request("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/text");
+    WebRequest request("http://127.0.0.1:" + std::to_string(ClosedLocalPort()) + "/text");
     request.SetTimeout(1s);
     request.Start();
     PollUntilDone(request);
@@ -270,7 +204,7 @@ TEST_F(WebRequestTest, RefusesUrlsThatAreNotHttpWithoutTouchingTheNetwork) {
         WebRequest::PollAll();
         EXPECT_EQ(completions, 1);
     }
-    EXPECT_EQ(server.hits, 0);
+    EXPECT_EQ(server.Hits(), 0);
 }
 
 TEST_F(WebRequestTest, OfflineModeFailsEveryNewRequestAtOnce) {
@@ -287,7 +221,7 @@ TEST_F(WebRequestTest, OfflineModeFailsEveryNewRequestAtOnce) {
     later.Start();
     PollUntilDone(later);
     EXPECT_TRUE(later.Succeeded()) << later.Error();
-    EXPECT_EQ(server.hits, 1);
+    EXPECT_EQ(server.Hits(), 1);
 }
 
 TEST_F(WebRequestTest, CancelAndDestroyWhileInFlight) {
@@ -346,6 +280,52 @@ TEST_F(WebRequestTest, MovedRequestStillReceivesItsReply) {
     EXPECT_TRUE(held[0].Succeeded()) << held[0].Error();
     EXPECT_EQ(held[0].Text(), "hello, bus");
     EXPECT_EQ(reported, &held[0]);
+}
+
+// Waits for a request in a routine, the way game code does.
+class Fetcher final : public Component {
+    BR_COMPONENT(Fetcher)
+
+public:
+    std::string url;
+    std::string text;
+    bool finished = false;
+
+    void Start() override { StartCoroutine(Fetch()); }
+    Routine Fetch() {
+        WebRequest request(url);
+        request.Start();
+        co_await WaitForRequest(request);
+        text = request.Text();
+        finished = true;
+    }
+};
+
+TEST_F(WebRequestTest, TheEngineDrivesRequestsThatRoutinesAwait) {
+    Engine::Get().Reset();
+    WebRequestSystem system;
+    Engine::Get().AddSystem(&system);
+    auto* fetcher = GameObject::Create("Fetcher")->AddComponent<Fetcher>();
+    fetcher->url = server.Url("/text");
+    HeadlessRunner runner;
+    const auto giveUp = std::chrono::steady_clock::now() + 3s;
+    while (!fetcher->finished && std::chrono::steady_clock::now() < giveUp) {
+        runner.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(fetcher->finished);
+    EXPECT_EQ(fetcher->text, "hello, bus");
+
+    // A routine that ends with its object cancels the request it was waiting for.
+    auto* dropped = GameObject::Create("Dropped")->AddComponent<Fetcher>();
+    dropped->url = server.Url("/slow");
+    runner.Step(2);
+    EXPECT_EQ(WebRequest::InFlightCount(), 1u);
+    Destroy(dropped->gameObject());
+    runner.Step();
+    EXPECT_EQ(WebRequest::InFlightCount(), 0u);
+    Engine::Get().RemoveSystem(&system);
+    Engine::Get().Reset();
 }
 
 }  // namespace

@@ -5,6 +5,14 @@
 
 using namespace br;
 
+namespace {
+
+// Layers of the kind a game names for its vehicles and its road.
+constexpr int CarLayer = Layers::FirstFree;
+constexpr int RoadLayer = Layers::FirstFree + 5;
+
+}  // namespace
+
 class ContactTest : public PhysicsFixture {
 protected:
     // A bus of two child boxes flying through a trigger zone on the way.
@@ -140,20 +148,20 @@ TEST_F(ContactTest, ContactBrokenWithinTheGraceCountsOnce) {
 
 TEST_F(ContactTest, LayerTableStopsContactsAndTriggers) {
     GameObject* ground = Ground();
-    ground->SetLayer(Layers::Road);
+    ground->SetLayer(RoadLayer);
     GameObject* zone = Box("Zone", Vector3(0.0f, 2.0f, 0.0f), Vector3(4.0f, 1.0f, 4.0f), true);
-    zone->SetLayer(Layers::Road);
+    zone->SetLayer(RoadLayer);
     auto* zoneProbe = zone->AddComponent<ContactProbe>();
     Rigidbody* body = Body("Car", Vector3(0.0f, 4.0f, 0.0f));
-    body->gameObject()->SetLayer(Layers::Vehicles);
-    Physics::IgnoreLayerCollision(Layers::Vehicles, Layers::Road, true);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(Layers::Road, Layers::Vehicles));
+    body->gameObject()->SetLayer(CarLayer);
+    Physics::IgnoreLayerCollision(CarLayer, RoadLayer, true);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(RoadLayer, CarLayer));
     runner.StepSeconds(1.0f);
     EXPECT_EQ(zoneProbe->enters, 0);
     EXPECT_LT(body->transform()->position().y, -0.5f);
 
     // Switched back on, the layers meet again.
-    Physics::IgnoreLayerCollision(Layers::Vehicles, Layers::Road, false);
+    Physics::IgnoreLayerCollision(CarLayer, RoadLayer, false);
     body->transform()->SetPosition(Vector3(0.0f, 4.0f, 0.0f));
     body->SetVelocity(Vector3(0.0f));
     runner.StepSeconds(1.5f);

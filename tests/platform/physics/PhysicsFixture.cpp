@@ -1,18 +1,6 @@
 #include "PhysicsFixture.h"
 
-#include "platform/physics/Physics.h"
-
 using namespace br;
-
-void PhysicsFixture::SetUp() {
-    Engine::Get().Reset();
-    Physics::ResetLayerCollisions();
-}
-
-void PhysicsFixture::TearDown() {
-    Engine::Get().Reset();
-    Physics::ResetLayerCollisions();
-}
 
 GameObject* PhysicsFixture::Box(const std::string& name, const Vector3& position,
                                 const Vector3& size, bool trigger, Transform* parent) {

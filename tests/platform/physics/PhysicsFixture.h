@@ -1,13 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include "EngineTest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -15,10 +13,9 @@
 #include "platform/physics/Rigidbody.h"
 
 // A fresh engine and layer table per test, stepped one physics step (0.02 s) per frame.
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public EngineTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    PhysicsFixture() : EngineTest(0.02f) {}
 
     // A box collider on a new object; static unless a body is added.
     br::GameObject* Box(const std::string& name, const br::Vector3& position,
@@ -29,8 +26,6 @@ protected:
                         const br::Vector3& size = br::Vector3(1.0f), float mass = 1.0f);
     // A wide static ground box whose top face is at y = 0.
     br::GameObject* Ground(float width = 200.0f);
-
-    br::HeadlessRunner runner{0.02f};
 };
 
 // Counts every contact callback its object receives.

@@ -5,6 +5,13 @@
 
 using namespace br;
 
+namespace {
+
+// A layer of the kind a game names for its vehicles.
+constexpr int CarLayer = Layers::FirstFree;
+
+}  // namespace
+
 class RaycastTest : public PhysicsFixture {};
 
 TEST_F(RaycastTest, FirstHitRulesTable) {
@@ -13,7 +20,7 @@ TEST_F(RaycastTest, FirstHitRulesTable) {
     GameObject* hidden = Box("Hidden", Vector3(0.0f, 0.0f, 10.0f), Vector3(2.0f, 2.0f, 1.0f));
     hidden->SetLayer(Layers::IgnoreRaycast);
     GameObject* far = Box("Far", Vector3(0.0f, 0.0f, 20.0f), Vector3(2.0f, 2.0f, 1.0f));
-    far->SetLayer(Layers::Vehicles);
+    far->SetLayer(CarLayer);
 
     struct Case {
         Vector3 origin;
@@ -28,8 +35,8 @@ TEST_F(RaycastTest, FirstHitRulesTable) {
         {Vector3(0.0f, 0.0f, 7.0f), 100.0f, Layers::AllLayers, "Hidden", 2.5f},
         {Vector3(0.0f), 4.4f, Physics::DefaultRaycastLayers, nullptr, 0.0f},
         {Vector3(0.0f), 4.6f, Physics::DefaultRaycastLayers, "Trigger", 4.5f},
-        {Vector3(0.0f, 0.0f, 7.0f), 100.0f,
-         ~Layers::Mask(Layers::Vehicles) & Physics::DefaultRaycastLayers, nullptr, 0.0f},
+        {Vector3(0.0f, 0.0f, 7.0f), 100.0f, ~Layers::Mask(CarLayer) & Physics::DefaultRaycastLayers,
+         nullptr, 0.0f},
         // Starting inside the trigger, the ray passes out of it.
         {Vector3(0.0f, 0.0f, 5.0f), 100.0f, Physics::DefaultRaycastLayers, "Far", 14.5f},
     };

@@ -9,6 +9,7 @@
 
 #include "RenderFixture.h"
 #include "TestDisplay.h"
+#include "content/demo/DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Camera.h"
@@ -17,7 +18,6 @@
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
-#include "platform/render/demo/DemoScene.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
-#include "platform/render/TextureFactory.h"
 
 using br::Vector2;
 using br::Vector3;
@@ -146,21 +145,6 @@ TEST(MeshFactoryTest, MeshDropsTrianglesThatPointPastItsVertices) {
     mesh.Set({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {}, {}, {0, 2, 1, 0, 1, 7, 2});
     EXPECT_EQ(mesh.triangleCount(), 1u);
     EXPECT_EQ(mesh.normals().size(), 3u);
-}
-
-TEST(MeshFactoryTest, LaneMarkingsPaintEdgesAndDashesOnAsphalt) {
-    auto texture = br::TextureFactory::LaneMarkings(2, 200, 100);
-    ASSERT_NE(texture, nullptr);
-    ASSERT_EQ(texture->width(), 200);
-    auto brightness = [&](int x, int y) {
-        const auto* p = &texture->pixels()[(static_cast<std::size_t>(y) * 200 + x) * 4];
-        return (p[0] + p[1] + p[2]) / 3;
-    };
-    EXPECT_LT(brightness(50, 10), 100);   // asphalt in the first lane
-    EXPECT_GT(brightness(100, 10), 180);  // the centre dash
-    EXPECT_LT(brightness(100, 90), 100);  // the gap between dashes
-    EXPECT_GT(brightness(9, 50), 180);    // the solid edge lines
-    EXPECT_GT(brightness(190, 90), 180);
 }
 
 TEST(MeshFactoryTest, TextureRefusesPixelsOfTheWrongSize) {

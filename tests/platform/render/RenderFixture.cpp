@@ -7,17 +7,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Sky.h"
-
-void RenderFixture::SetUp() {
-    br::Engine::Get().Reset();
-    br::Sky::Reset();
-}
-
-void RenderFixture::TearDown() {
-    br::Engine::Get().Reset();
-    br::Sky::Reset();
-}
 
 br::Camera* RenderFixture::MakeCamera(const br::Vector3& position, float heading) {
     br::GameObject* object = br::GameObject::Create("Camera");

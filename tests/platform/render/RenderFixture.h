@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include "EngineTest.h"
 #include "platform/core/Math.h"
 
 namespace br {
@@ -14,11 +13,8 @@ class MeshRenderer;
 }  // namespace br
 
 // A fresh engine and the day sky for every test, with helpers that place things.
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public EngineTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A camera at `position` looking along +z (or at `heading` degrees).
     br::Camera* MakeCamera(const br::Vector3& position, float heading = 0.0f);
     br::MeshRenderer* MakeRenderer(const br::Vector3& position,

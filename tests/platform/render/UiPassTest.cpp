@@ -1,15 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "TestDisplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/Window.h"
@@ -20,7 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
-#include "platform/ui/UiInputSystem.h"
+#include "platform/ui/UiBatcher.h"
 
 namespace {
 
@@ -41,14 +37,13 @@ struct Lit {
 
 // Draws interface elements alone over a black frame at 640 x 360: half the 1280 x 720
 // reference, so one canvas unit is half a pixel.
-class UiPassTest : public ::testing::Test {
+class UiPassTest : public EngineTest {
 protected:
     static constexpr int Width = 640;
     static constexpr int Height = 360;
 
     void SetUp() override {
-        br::Engine::Get().Reset();
-        br::Toast::Clear();
+        EngineTest::SetUp();
         display = std::make_unique<TestDisplay>();
         if (!display->available())
             GTEST_SKIP() << "no display for the interface drawing test: " << display->reason();
@@ -61,19 +56,15 @@ protected:
         if (!window) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
         ASSERT_EQ(window->width(), Width);
         br::Screen::SetResolution(Width, Height);
-        renderer = std::make_unique<br::GlRenderer>();
-        pass = std::make_unique<br::UiPass>();
+        DrawInto(*window);
+        renderer = services().renderer();
+        pass = services().uiPass();
         ASSERT_TRUE(pass->ready());
-        renderer->AddOverlayPass(pass.get());
         br::GameObject* root = br::GameObject::Create("Canvas");
         canvas = root->AddComponent<br::Canvas>();
     }
     void TearDown() override {
-        br::Engine::Get().Reset();
-        br::Toast::Clear();
-        br::Screen::Reset();
-        pass.reset();
-        renderer.reset();
+        EngineTest::TearDown();
         window.reset();
         display.reset();
     }
@@ -124,8 +115,8 @@ protected:
 
     std::unique_ptr<TestDisplay> display;
     std::unique_ptr<br::Window> window;
-    std::unique_ptr<br::GlRenderer> renderer;
-    std::unique_ptr<br::UiPass> pass;
+    br::GlRenderer* renderer = nullptr;
+    br::UiPass* pass = nullptr;
     br::Canvas* canvas = nullptr;
 };
 
@@ -229,11 +220,6 @@ TEST_F(UiPassTest, ToastShowsAtTheBottomCentreOverTheCanvas) {
 }
 
 TEST_F(UiPassTest, PressedButtonDrawsDarkerUntilReleased) {
-    br::ScriptedInput script;
-    br::InputSystem input(&script);
-    br::UiInputSystem pointer;
-    br::Engine::Get().AddSystem(&input);
-    br::Engine::Get().AddSystem(&pointer);
     br::GameObject* object =
         Element("Button", br::Vector2(400.0f, 200.0f), br::Vector2(400.0f, 200.0f));
     object->AddComponent<br::Image>()->color = br::Color{0.2f, 0.8f, 0.3f, 1.0f};
@@ -256,10 +242,7 @@ TEST_F(UiPassTest, PressedButtonDrawsDarkerUntilReleased) {
     br::Engine::Get().Frame(0.016f);
     const int released = greenAtCentre();
 
-    br::Engine::Get().RemoveSystem(&pointer);
-    br::Engine::Get().RemoveSystem(&input);
-    br::Input::ResetState();
     EXPECT_NEAR(normal, 204, 2);
-    EXPECT_NEAR(held, 204 * br::UiPass::PressedShade, 3);
+    EXPECT_NEAR(held, 204 * br::UiBatcher::PressedShade, 3);
     EXPECT_EQ(released, normal);
 }

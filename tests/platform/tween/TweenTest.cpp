@@ -1,12 +1,10 @@
 #include "platform/tween/Tween.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -14,24 +12,15 @@ namespace br {
 namespace {
 
 // A fresh engine per test, stepped at 50 frames a second so times land on whole frames.
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTest {
 protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Time::SetTimeScale(1.0f);
-    }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        Engine::Get().Reset();
-    }
+    TweenTest() : EngineTest(0.02f) {}
 
     static GameObject* Make(const char* name, const Vector3& at = Vector3(0.0f)) {
         GameObject* object = GameObject::Create(name);
         object->transform()->SetLocalPosition(at);
         return object;
     }
-
-    HeadlessRunner runner{0.02f};
 };
 
 class EveryEasingTween : public TweenTest, public ::testing::WithParamInterface<Ease> {};

@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiInputSystem.h"
 #include "platform/ui/UiRaycaster.h"
 
 namespace br {

@@ -2,27 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Screen.h"
 
 using namespace br;
 
 void UiFixture::SetUp() {
-    Engine::Get().Reset();
-    Screen::Reset();
-    Input::ResetState();
-    Engine::Get().AddSystem(&input);
-    Engine::Get().AddSystem(&pointer);
+    EngineTest::SetUp();
     canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-}
-
-void UiFixture::TearDown() {
-    Engine::Get().RemoveSystem(&pointer);
-    Engine::Get().RemoveSystem(&input);
-    Engine::Get().Reset();
-    Screen::Reset();
-    Input::ResetState();
 }
 
 RectTransform* UiFixture::Element(Transform* parent, const std::string& name, Vector2 min,

@@ -9,6 +9,13 @@
 
 using namespace br;
 
+namespace {
+
+// A layer of the kind a game names for its traffic.
+constexpr int CarLayer = Layers::FirstFree;
+
+}  // namespace
+
 class AiCarControllerTest : public VehicleFixture {
 protected:
     // Waypoints_TRACK: a rounded square loop, 160 m a side, centred on the origin.
@@ -93,7 +100,7 @@ class AiCarObstacleTest : public AiCarControllerTest {
 protected:
     GameObject* StandingCar(const Vector3& position) {
         GameObject* car = GameObject::Create("Car");
-        car->SetLayer(Layers::Vehicles);
+        car->SetLayer(CarLayer);
         car->transform()->SetPosition(position);
         auto* body = car->AddComponent<Rigidbody>();
         // Held in place the way traffic waits at a signal.

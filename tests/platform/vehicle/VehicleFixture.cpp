@@ -1,19 +1,9 @@
 #include "VehicleFixture.h"
 
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/WheelCollider.h"
 
 using namespace br;
-
-void VehicleFixture::SetUp() {
-    Engine::Get().Reset();
-    Physics::ResetLayerCollisions();
-}
-
-void VehicleFixture::TearDown() {
-    Engine::Get().Reset();
-}
 
 void VehicleFixture::Road(float width, float length) {
     GameObject* road = GameObject::Create("Road");

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace br {
+
+class SoundManager;
+
+// The sound player of the menu and race scenes: an object "SoundManager" with one child
+// source per field, each holding its clip (loops as the sound bank says) and silent until a
+// page asks for it.
+class SoundManagerBuilder {
+public:
+    static SoundManager* Build();
+
+    SoundManagerBuilder() = delete;
+};
+
+}  // namespace br

@@ -1,0 +1,20 @@
+#include "content/GameTextures.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Texture.h"
+
+TEST(GameTexturesTest, LaneMarkingsPaintEdgesAndDashesOnAsphalt) {
+    auto texture = br::GameTextures::LaneMarkings(2, 200, 100);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->width(), 200);
+    auto brightness = [&](int x, int y) {
+        const auto* p = &texture->pixels()[(static_cast<std::size_t>(y) * 200 + x) * 4];
+        return (p[0] + p[1] + p[2]) / 3;
+    };
+    EXPECT_LT(brightness(50, 10), 100);   // asphalt in the first lane
+    EXPECT_GT(brightness(100, 10), 180);  // the centre dash
+    EXPECT_LT(brightness(100, 90), 100);  // the gap between dashes
+    EXPECT_GT(brightness(9, 50), 180);    // the solid edge lines
+    EXPECT_GT(brightness(190, 90), 180);
+}
