@@ -1,5 +1,7 @@
 // The cost of a headless race frame (physics, traffic, pages) on a level with every traffic
-// spawner spawned, and how much faster than real time headless racing runs.
+// spawner spawned, and how much faster than real time headless racing runs. The first FRAMES
+// frames give the headline figures; frames 0-600 against 5400-6000 show whether the cost
+// stays flat as the race goes on.
 //
 //   bench_headless_race [LEVEL] [FRAMES]      (defaults: level 15, 1800 frames)
 #include <algorithm>
@@ -23,6 +25,19 @@
 #include "scenes/GameStatics.h"
 
 using namespace br;
+
+namespace {
+
+constexpr int WindowFrames = 600;
+constexpr int LateStart = 5400;
+
+double Mean(const std::vector<double>& times, int first, int count) {
+    double total = 0.0;
+    for (int i = first; i < first + count; ++i) total += times[static_cast<std::size_t>(i)];
+    return total / count;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const int level = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 15) : 15;
@@ -56,27 +71,31 @@ int main(int argc, char** argv) {
         return true;
     });
 
+    const int total = std::max(frames, LateStart + WindowFrames);
     std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
+    times.reserve(static_cast<std::size_t>(total));
+    for (int i = 0; i < total; ++i) {
         const auto start = std::chrono::steady_clock::now();
         runner.Step(1);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    double total = 0.0;
-    for (double t : times) total += t;
-    std::sort(times.begin(), times.end());
-    const double mean = total / frames;
+    const double mean = Mean(times, 0, frames);
+    std::vector<double> sorted(times.begin(), times.begin() + frames);
+    std::sort(sorted.begin(), sorted.end());
     const auto percentile = [&](double p) {
-        return times[static_cast<std::size_t>(p * static_cast<double>(frames - 1))];
+        return sorted[static_cast<std::size_t>(p * static_cast<double>(frames - 1))];
     };
     std::printf(
         "level %d: %zu spawners, %d traffic cars; %d frames: mean %.3f ms, p50 %.3f ms, "
         "p99 %.3f ms; %.0f frames/s = %.1fx real time at 60 fps\n",
         level, spawners.size(), cars, frames, mean, percentile(0.5), percentile(0.99),
         1000.0 / mean, 1000.0 / mean / 60.0);
+    const double early = Mean(times, 0, WindowFrames);
+    const double late = Mean(times, LateStart, WindowFrames);
+    std::printf("frames 0-%d: mean %.3f ms; frames %d-%d: mean %.3f ms; late / early %.2f\n",
+                WindowFrames, early, LateStart, LateStart + WindowFrames, late, late / early);
     Engine::Get().Reset();
     return 0;
 }

@@ -6,9 +6,11 @@
 #include "ads/AdController.h"
 #include "ads/AdRotation.h"
 #include "ads/AnalyticsController.h"
+#include "ads/CallbacksController.h"
 #include "ads/ConfigServer.h"
 #include "ads/GiftBoxPopUp.h"
 #include "ads/WatchToUnlockPopUp.h"
+#include "ads/WelcomeGiftPage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -115,6 +117,9 @@ const OperationTable& AdManager::Operations() const {
         t.Add("ShowToast", &AdManager::ShowToast);
         t.Add("SubmitScore", &AdManager::SubmitScore);
         t.Add("UnlockAchievements", &AdManager::UnlockAchievements);
+        t.Add("ShowRewardVideo", &AdManager::ShowRewardVideo);
+        t.Add("VideoWatchedSuccessfully", &AdManager::VideoWatchedSuccessfully);
+        t.Add("AddCoinsWithDelay", &AdManager::StartAddCoinsWithDelay);
         return t;
     }();
     return table;
@@ -285,6 +290,61 @@ void AdManager::RequestRewardVideo() {
     }
 }
 
+void AdManager::ShowRewardVideo(int coins, RewardType type) {
+    Log::Infof("--- ShowRewardVideo at rotation position {}", AdIndexAtVideoRAdsList);
+    // Stored before any test, so they describe this request even when nothing shows.
+    VideoRewardCoins = coins;
+    VideoRewardType = type;
+    ShowVideoOfCurrentTurn();
+}
+
+void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
+    Log::Infof("--- ShowRewardVideoWithCallback at rotation position {}", AdIndexAtVideoRAdsList);
+    // A new callback replaces one still waiting, which is then never called.
+    RewardSuccessEvent = std::move(SuccessCallback);
+    ShowVideoOfCurrentTurn();
+}
+
+void AdManager::ShowVideoOfCurrentTurn() {
+    if (AdIndexAtVideoRAdsList < 0 || RotationVideoAdsList.empty()) return;
+    AdController* controller = AdController::instance.Get();
+    const std::optional<int> entry =
+        AdRotation::EntryAt(RotationVideoAdsList, AdIndexAtVideoRAdsList);
+    if (entry == NetworkOneCode) {
+        if (controller) controller->ShowNetworkOneRewardBasedVideo();
+    } else if (entry == NetworkTwoCode) {
+        if (controller) controller->ShowNetworkTwoRewardedVideoAd();
+    }
+    // The turn moves on whether or not anything could be shown.
+    RotationVideoAdCheckCount = 0;
+    setNextVideoAdIndex();
+}
+
+void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
+    Log::Infof("--- rewarded video ended {}", isRewarded ? "with its reward" : "without reward");
+    if (RewardSuccessEvent) {
+        // Taken out before the call, so a callback that asks for the next video keeps its own.
+        RewardVideoCallback callback = std::move(RewardSuccessEvent);
+        RewardSuccessEvent = nullptr;
+        callback(isRewarded);
+        return;
+    }
+    if (CallbacksController* router = CallbacksController::instance.Get()) {
+        router->VideoRewardCallback(isRewarded);
+    }
+}
+
+Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc) {
+    co_await WaitForSeconds(waitTime);
+    if (CallbacksController* router = CallbacksController::instance.Get()) {
+        router->AddCoins(coins, TypeofDesc, RewardType::Coins);
+    }
+}
+
+void AdManager::StartAddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc) {
+    StartCoroutine(AddCoinsWithDelay(waitTime, coins, TypeofDesc));
+}
+
 bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
     if (isWifi_OR_Data_Availble() && Contains(RatingPopInLevels, LvlNo) &&
         PrefsStore::GetString(PrefKeys::IsRated, "false") == "false") {
@@ -336,6 +396,12 @@ void AdManager::LoadFirstScene() {
 
 Routine AdManager::OpenMenuScene(float waitTime, bool /*IsFromXml*/) {
     co_await WaitForSeconds(waitTime);
+    // The welcome gift is claimed over the start-up screen; the menu waits for it, so the
+    // page is not swept away unclaimed.
+    co_await WaitUntil{[] {
+        const WelcomeGiftPage* welcome = WelcomeGiftPage::instance.Get();
+        return !welcome || !welcome->IsShowing();
+    }};
     if (IsMenuLoaded) co_return;
     CancelInvoke("OpenMenuScene");
     SceneManager::LoadScene(SceneNames::MenuIndex);

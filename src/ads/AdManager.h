@@ -6,6 +6,7 @@
 
 #include "ads/GameCategory.h"
 #include "ads/PageType.h"
+#include "ads/RewardDescType.h"
 #include "ads/RewardType.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Sprite.h"
@@ -116,7 +117,17 @@ public:
     void SetInitialAdIndex();
     void setNextInterstitialAdIndex();
     void setNextVideoAdIndex();
+
+    // Rewarded videos: the outcome of the video shown goes to the waiting callback, or else
+    // to the reward router with the coins and type given here.
     void RequestRewardVideo();
+    void ShowRewardVideo(int coins, RewardType type);
+    void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
+    // Called by the ad controller once for every video it has shown, when it has ended.
+    void VideoWatchedSuccessfully(bool isRewarded);
+    // Announces `coins` through the reward router after `waitTime` seconds of game clock; run
+    // on the manager, so it comes even after the page that asked has gone.
+    Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
 
     // Pop-ups.
     bool CheckAndDisplayPopUp(int LvlNo);
@@ -143,6 +154,11 @@ public:
     void UnlockAchievements(int /*LvlNo*/) {}
 
 private:
+    // Starts AddCoinsWithDelay on the manager; the driver's way to call it.
+    void StartAddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
+    // Steps 3 to 5 of both video requests: show through the network of the current turn and
+    // move the rotation on.
+    void ShowVideoOfCurrentTurn();
     // Switch k (1 to 6) of AdInPages is on when entry k holds k.
     bool IsPageSwitchOn(int k) const;
     int sceneLoadedListener_ = 0;

@@ -1,17 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <regex>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "ads/ConfigServer.h"
+#include "platform/sdk/AdSandboxSettings.h"
 
 namespace br {
 namespace {
@@ -59,6 +61,44 @@ CLI::Validator FiniteRange(double lowest, double highest) {
         "");
 }
 
+// A whole number from lowest to highest, said plainly when it is not one or out of range.
+CLI::Validator WholeNumber(int lowest, int highest) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            int value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || stop != end || error == std::errc::invalid_argument) {
+                return fmt::format("'{}' is not a number; expected {} to {}", text, lowest,
+                                   highest);
+            }
+            if (error != std::errc() || value < lowest || value > highest) {
+                return fmt::format("{} is out of range; expected {} to {}", text, lowest, highest);
+            }
+            return {};
+        },
+        "");
+}
+
+// "single" or "race", in any case, handed on as the mode's number.
+CLI::Validator ModeName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::string lower = text;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (lower == "single") {
+                text = std::to_string(static_cast<int>(LaunchOptions::Mode::Single));
+            } else if (lower == "race") {
+                text = std::to_string(static_cast<int>(LaunchOptions::Mode::Race));
+            } else {
+                return "'" + text + "' is not a mode; expected single or race";
+            }
+            return {};
+        },
+        "");
+}
+
 std::string NotEmpty(const std::string& text) {
     return text.empty() ? "must not be empty" : std::string();
 }
@@ -80,40 +120,54 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step");
     app.add_flag("--drive", options.drive,
                  "Automation driver: JSON Lines on standard input (implies --headless)");
-    app.add_option("--data-dir", options.dataDir, "Folder for saved progress")->check(NotEmpty);
+    app.add_option("--data-dir", options.dataDir, "Folder for saved progress")
+        ->type_name("DIR")
+        ->check(NotEmpty);
     app.add_option("--levels", options.levels,
                    "Folder of track files 01.json to 15.json (also $BUSRACE_LEVELS)")
+        ->type_name("DIR")
         ->check(LevelsFolder);
-    app.add_option("--seed", "Seed for the random numbers")->check([&](const std::string& text) {
-        return ParseSeed(text, options.seed);
-    });
+    app.add_option("--seed", "Seed for the random numbers")
+        ->type_name("N")
+        ->check([&](const std::string& text) { return ParseSeed(text, options.seed); });
     app.add_flag("--offline", options.offline, "Never touch the network");
     app.add_option("--config-url", options.configUrl,
                    "Base address of the configuration server (else $BUSRACE_CONFIG_URL)")
+        ->type_name("URL")
         ->check([](const std::string& url) { return ConfigServer::CheckBaseUrl(url); });
+    app.add_option("--ads", options.ads,
+                   "Sandbox ad networks' settings, KEY=VALUE,... (see docs/driver.md)")
+        ->check([](const std::string& list) {
+            AdSandboxSettings::Both scratch;
+            return AdSandboxSettings::Apply(list, scratch);
+        });
     bool wantFullscreen = false;
     bool wantWindowed = false;
     auto* fullscreen = app.add_flag("--fullscreen", wantFullscreen, "Borderless full screen");
     auto* windowed = app.add_flag("--windowed", wantWindowed, "In a window");
     fullscreen->excludes(windowed);
-    app.add_option("--size", size, "Window size, WIDTHxHEIGHT")->check([&](const std::string& s) {
-        return ParseSize(s, options);
-    });
+    app.add_option("--size", size, "Window size, WIDTHxHEIGHT")
+        ->type_name("WxH")
+        ->check([&](const std::string& s) { return ParseSize(s, options); });
     app.add_option("--level", options.level, "Start this level (1 to 15)")
-        ->check(CLI::Range(1, LevelCount));
+        ->type_name("N")
+        ->check(WholeNumber(1, LevelCount));
     app.add_option("--bus", options.bus, "Drive this bus (0 to 6)")
-        ->check(CLI::Range(0, BusCount - 1));
-    const std::map<std::string, LaunchOptions::Mode> modes{{"single", LaunchOptions::Mode::Single},
-                                                           {"race", LaunchOptions::Mode::Race}};
-    app.add_option("--mode", options.mode, "single or race")
-        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case));
+        ->type_name("B")
+        ->check(WholeNumber(0, BusCount - 1));
+    app.add_option("--mode", options.mode, "Alone, or a race against the opponent bus")
+        ->type_name("single|race")
+        ->transform(ModeName());
     app.add_flag("--autoplay", options.autoplay, "The bus drives itself along the track");
     auto* screenshot =
-        app.add_option("--screenshot", options.screenshot, "Write a PNG of the window and quit");
+        app.add_option("--screenshot", options.screenshot, "Write a PNG of the window and quit")
+            ->type_name("FILE");
     app.add_option("--after", options.screenshotAfter, "Seconds before the screenshot")
+        ->type_name("SECONDS")
         ->check(FiniteRange(0.0, 3600.0))
         ->needs(screenshot);
     app.add_option("--max-seconds", options.maxSeconds, "Headless play stops after this game time")
+        ->type_name("SECONDS")
         ->check(FiniteRange(1.0, 86400.0));
     try {
         app.parse(argc, argv);

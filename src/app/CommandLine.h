@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string levels;
     // Base address of the configuration server: --config-url, else $BUSRACE_CONFIG_URL.
     std::string configUrl;
+    // The sandbox ad networks' settings, KEY=VALUE pairs separated by commas (--ads).
+    std::string ads;
     std::optional<std::uint64_t> seed;
     // A level, bus or mode on the command line jumps straight into a race.
     std::optional<int> level;

@@ -25,6 +25,7 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AdSandboxSettings.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
 #include "platform/services/EngineServices.h"
@@ -47,6 +48,18 @@ bool GameApp::OpenSavedData() {
     }
     AnalyticsService::SetOutputFolder(dir.path);
     return true;
+}
+
+void GameApp::SetUpAdNetworks() {
+    AdSandboxSettings::Both settings;
+    // Nobody presses close in a headless run, so there the viewer closes each ad itself.
+    if (!options_.headless) {
+        settings.one.Viewer = AdViewer::Waits;
+        settings.two.Viewer = AdViewer::Waits;
+    }
+    // Checked when the command line was read.
+    if (!options_.ads.empty()) AdSandboxSettings::Apply(options_.ads, settings);
+    AdSandboxSettings::SetLaunch(settings);
 }
 
 bool GameApp::EnterFirstScene() {
@@ -79,12 +92,12 @@ int GameApp::Run() {
     OfflineMode::Set(options_.offline);
     ConfigServer::BaseUrl = options_.configUrl;
     Application::SetIdentifier(BUSRACE_PACKAGE_ID);
+    SetUpAdNetworks();
     if (!OpenSavedData()) return 1;
 
     if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
-    SoundBank::Load();
 
     int code = 1;
     if (options_.drive) {
@@ -102,6 +115,7 @@ int GameApp::Run() {
 }
 
 int GameApp::RunDriver() {
+    SoundBank::Load();
     DriverInputPump input;
     AutoplaySystem autoplay;
     std::vector<EngineSystem*> gameSystems = {&input};
@@ -122,6 +136,7 @@ int GameApp::RunDriver() {
 }
 
 int GameApp::RunHeadless() {
+    SoundBank::Load();
     // Headless play is always a race, driven by the autopilot.
     options_.autoplay = true;
     AutoplaySystem autoplay;
@@ -154,7 +169,13 @@ int GameApp::RunWindow() {
     };
     // A display mode chosen on the command line wins over the game's first-launch switch.
     FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
-    const int code = loop.Run([this] { EnterFirstScene(); });
+    const int code = loop.Run([this] {
+        // Clips are made on other threads; they start once the window and the audio device
+        // are open, for opening them may fork a helper process, which must not happen while
+        // other threads run.
+        SoundBank::Load();
+        EnterFirstScene();
+    });
     Engine::Get().Reset();
     return code;
 }

@@ -14,6 +14,8 @@ public:
 
 private:
     bool OpenSavedData();
+    // The sandbox ad networks start from --ads; in a window a player closes the ads.
+    void SetUpAdNetworks();
     // The start-up scene, or a race when the command line names one. False when the race's
     // level files did not load.
     bool EnterFirstScene();

@@ -46,6 +46,7 @@ int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
         const Clock::time_point started = Clock::now();
         Clock::time_point last = started;
         bool shownFullscreen = window->fullscreen();
+        bool firstFrameShown = false;
         while (!window->quitRequested()) {
             window->PollEvents(handleEvent);
             const Clock::time_point now = Clock::now();
@@ -69,6 +70,11 @@ int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
                 break;
             }
             window->SwapBuffers();
+            // Start-up benchmarks wait for this line.
+            if (!firstFrameShown) {
+                firstFrameShown = true;
+                Log::Info("--- first frame drawn");
+            }
         }
         if (GlRenderer* renderer = services.renderer()) {
             if (const int errors = renderer->TakeErrorCount(); errors > 0) {

@@ -13,5 +13,10 @@ inline constexpr std::string_view WinJingle = "WinJingle";
 inline constexpr std::string_view FailJingle = "FailJingle";
 inline constexpr std::string_view ButtonClick = "ButtonClick";
 inline constexpr std::string_view OpponentShuffle = "OpponentShuffle";
+// The player's bus.
+inline constexpr std::string_view BusEngine = "BusEngine";
+inline constexpr std::string_view Crash = "Crash";
+inline constexpr std::string_view Horn = "Horn";
+inline constexpr std::string_view TyreSkid = "TyreSkid";
 
 }  // namespace br::ClipNames

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <future>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "content/ClipNames.h"
+#include "content/VehicleClips.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/WavFile.h"
@@ -16,9 +20,34 @@ namespace {
 // 32 kHz keeps everything up to the hats audible and start-up synthesis quick.
 constexpr int Rate = 32000;
 
+// A clip that is being made or has been made.
+struct Slot {
+    std::string_view name;
+    bool loop = false;
+    std::shared_future<std::shared_ptr<const AudioClip>> clip;
+};
+
+std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots;
+    return slots;
+}
+
+// Every clip, once all are made; filled on the first call to All().
 std::vector<SoundBank::Entry>& Entries() {
     static std::vector<SoundBank::Entry> entries;
     return entries;
+}
+
+// Lowers the calling thread's priority; the threads it starts inherit it.
+void YieldToOtherThreads() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
+const Slot* Find(std::string_view name) {
+    for (const Slot& slot : Slots()) {
+        if (slot.name == name) return &slot;
+    }
+    return nullptr;
 }
 
 struct Note {
@@ -327,54 +356,67 @@ std::shared_ptr<const AudioClip> OpponentShuffle() {
 }  // namespace
 
 void SoundBank::Load() {
-    if (!Entries().empty()) return;
+    if (!Slots().empty()) return;
     using Make = std::shared_ptr<const AudioClip> (*)();
     struct Job {
+        std::string_view name;
         Make make;
         bool loop;
     };
     const Job jobs[] = {
-        {[] { return RenderSong(ClipNames::RaceMusic, RaceSong()); }, true},
-        {[] { return RenderSong(ClipNames::MenuMusic, MenuSong()); }, true},
-        {[] { return RenderSong(ClipNames::LevelSelectionMusic, LevelSelectionSong()); }, true},
-        {EngineLoop, true},
-        {Siren, true},
-        {WinJingle, false},
-        {FailJingle, false},
-        {ButtonClick, false},
-        {OpponentShuffle, true},
+        {ClipNames::RaceMusic, [] { return RenderSong(ClipNames::RaceMusic, RaceSong()); }, true},
+        {ClipNames::MenuMusic, [] { return RenderSong(ClipNames::MenuMusic, MenuSong()); }, true},
+        {ClipNames::LevelSelectionMusic,
+         [] { return RenderSong(ClipNames::LevelSelectionMusic, LevelSelectionSong()); }, true},
+        {ClipNames::EngineLoop, EngineLoop, true},
+        {ClipNames::Siren, Siren, true},
+        {ClipNames::WinJingle, WinJingle, false},
+        {ClipNames::FailJingle, FailJingle, false},
+        {ClipNames::ButtonClick, ButtonClick, false},
+        {ClipNames::OpponentShuffle, OpponentShuffle, true},
+        {ClipNames::BusEngine, [] { return VehicleClips::BusEngine(Rate); }, true},
+        {ClipNames::Crash, [] { return VehicleClips::Crash(Rate); }, false},
+        {ClipNames::Horn, [] { return VehicleClips::Horn(Rate); }, true},
+        {ClipNames::TyreSkid, [] { return VehicleClips::TyreSkid(Rate); }, true},
     };
-    // The clips share nothing, so they are made side by side; the biggest go first.
-    std::vector<std::future<std::shared_ptr<const AudioClip>>> made;
-    for (const Job& job : jobs) made.push_back(std::async(std::launch::async, job.make));
-    std::vector<Entry> entries;
-    for (std::size_t i = 0; i < made.size(); ++i) entries.push_back({made[i].get(), jobs[i].loop});
-    Entries() = std::move(entries);
+    // The clips share nothing, so they are made side by side, the biggest first, while start-up
+    // goes on; asking for a clip waits only for that one. The makers yield to every other
+    // thread, so on a machine with few cores they fill the time the window and the scene leave.
+    for (const Job& job : jobs) {
+        const Make make = job.make;
+        Slots().push_back({job.name, job.loop, std::async(std::launch::async, [make] {
+                                                   YieldToOtherThreads();
+                                                   return make();
+                                               }).share()});
+    }
 }
 
 void SoundBank::Unload() {
+    // Clips still being made finish first.
+    for (const Slot& slot : Slots()) slot.clip.wait();
+    Slots().clear();
     Entries().clear();
 }
 
 bool SoundBank::loaded() {
-    return !Entries().empty();
+    return !Slots().empty();
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Get(std::string_view name) {
-    for (const Entry& entry : Entries()) {
-        if (entry.clip->name() == name) return entry.clip;
-    }
-    return nullptr;
+    const Slot* slot = Find(name);
+    return slot ? slot->clip.get() : nullptr;
 }
 
 bool SoundBank::IsLoop(std::string_view name) {
-    for (const Entry& entry : Entries()) {
-        if (entry.clip->name() == name) return entry.loop;
-    }
-    return false;
+    const Slot* slot = Find(name);
+    return slot && slot->loop;
 }
 
 const std::vector<SoundBank::Entry>& SoundBank::All() {
+    if (Entries().size() != Slots().size()) {
+        Entries().clear();
+        for (const Slot& slot : Slots()) Entries().push_back({slot.clip.get(), slot.loop});
+    }
     return Entries();
 }
 
@@ -382,7 +424,7 @@ bool SoundBank::WriteWavFiles(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool ok = !error;
-    for (const Entry& entry : Entries()) {
+    for (const Entry& entry : All()) {
         const std::string path =
             (std::filesystem::path(folder) / (entry.clip->name() + ".wav")).string();
         if (!WavFile::Write(path, *entry.clip)) {

@@ -10,16 +10,17 @@ namespace br {
 class AudioClip;
 
 // Every sound of the game, synthesized at start-up so no sound files ship. Clips are
-// looked up by the names in ClipNames.h.
+// looked up by the names in ClipNames.h; they are made in the background, and asking for one
+// waits until it is ready.
 class SoundBank {
 public:
     struct Entry {
         std::shared_ptr<const AudioClip> clip;
-        // Made to repeat seamlessly (music, engine, siren, shuffle).
+        // Made to repeat seamlessly (music, engines, siren, shuffle, horn, tyres).
         bool loop = false;
     };
 
-    // Synthesizes every clip once; later calls keep the clips already made.
+    // Starts making every clip, once; later calls keep the clips already made.
     static void Load();
     static void Unload();
     static bool loaded();

@@ -21,13 +21,16 @@ void ArrowPanelAnimation::Update() {
     if (!front && ToLeft) offset = -offset;
     if (front && backward) offset = -offset;
 
-    // A renderer carries a single material, so only index 0 names one; any other index has
-    // nothing to scroll.
+    // The slot must exist; the first material's offset gives the axis that is not scrolled.
     auto* renderer = GetComponent<MeshRenderer>();
-    if (!renderer || indexValue != 0) return;
-    Material& material = renderer->material();
-    const Vector2 first = material.mainTextureOffset;
-    material.mainTextureOffset = front ? Vector2(first.x, offset) : Vector2(offset, first.y);
+    if (!renderer || indexValue < 0 ||
+        static_cast<std::size_t>(indexValue) >= renderer->materialCount()) {
+        return;
+    }
+    const Material* first = renderer->sharedMaterial().get();
+    const Vector2 kept = first ? first->mainTextureOffset : Vector2(0.0f);
+    Material& material = renderer->material(static_cast<std::size_t>(indexValue));
+    material.mainTextureOffset = front ? Vector2(kept.x, offset) : Vector2(offset, kept.y);
 }
 
 }  // namespace br

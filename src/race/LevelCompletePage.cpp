@@ -38,7 +38,9 @@ void LevelCompletePage::Reflect(FieldVisitor& v) {
     v.Visit("LevelScore_Txt", LevelScore_Txt);
     v.Visit("RaceReward_Txt", RaceReward_Txt);
     v.Visit("CoinsEarn_Txt", CoinsEarn_Txt);
+    v.Visit("Title_Txt", Title_Txt);
     v.Visit("Loading", Loading);
+    v.Visit("WatchVideoBtn", WatchVideoBtn);
 }
 
 const OperationTable& LevelCompletePage::Operations() const {
@@ -67,11 +69,17 @@ void LevelCompletePage::Open() {
     gameObject()->SetActive(true);
     HideBuses();
 
+    paidCoins_ = 0;
+    doubled_ = false;
     if (Menu::isSinglePlayer) {
         PaySinglePlayer();
-    } else if (IsPlayerFirst) {
-        StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+    } else {
+        if (IsPlayerFirst) StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
+        ShowRaceResult();
     }
+
+    // Only a single-player level shows its coins, so only there can they be doubled.
+    ShowWatchVideo(Menu::isSinglePlayer && RaceHooks::ShowRewardVideo);
 
     if (RaceHooks::LevelWin) RaceHooks::LevelWin();
     RaceHooks::ReportPage(RaceHooks::LC, LevelSelectionPage::CurrentLevel,
@@ -89,11 +97,44 @@ void LevelCompletePage::PaySinglePlayer() {
     PrefsStore::SetInt(PrefKeys::TotalScore,
                        score + reward + PrefsStore::GetInt(PrefKeys::TotalScore, 0));
     StoreManager::ADDCOINS(coins);
+    paidCoins_ = coins;
 
     const int unlocked = PrefsStore::GetInt(StoreManager::LEVELS_UNLOCK, 0);
     if (LevelSelectionPage::CurrentLevel >= unlocked) {
         PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, unlocked + 1);
     }
+}
+
+void LevelCompletePage::ShowRaceResult() {
+    if (Title_Txt) {
+        Title_Txt->text = IsPlayerFirst ? WonTitle : LostTitle;
+        Title_Txt->color =
+            IsPlayerFirst ? Color(1.0f, 0.84f, 0.2f, 1.0f) : Color(1.0f, 0.4f, 0.35f, 1.0f);
+    }
+    const int stake = SelectMultiLevel::BetAmount;
+    if (LevelScore_Txt) LevelScore_Txt->text = std::to_string(stake);
+    if (RaceReward_Txt) RaceReward_Txt->text = std::to_string(IsPlayerFirst ? 2 * stake : 0);
+    if (CoinsEarn_Txt) CoinsEarn_Txt->text = std::to_string(StoreManager::GET_COINS());
+}
+
+void LevelCompletePage::WatchVideo() {
+    if (doubled_ || paidCoins_ <= 0 || !RaceHooks::ShowRewardVideo) return;
+    RaceHooks::ShowRewardVideo([self = Ref<LevelCompletePage>(this)](bool rewarded) {
+        if (self) self->DoubleWatched(rewarded);
+    });
+}
+
+void LevelCompletePage::DoubleWatched(bool rewarded) {
+    // Paid once per level, and never after the page has gone.
+    if (!rewarded || doubled_ || paidCoins_ <= 0 || !gameObject()->activeSelf()) return;
+    doubled_ = true;
+    StoreManager::ADDCOINS(paidCoins_);
+    if (CoinsEarn_Txt) CoinsEarn_Txt->text = std::to_string(2 * paidCoins_);
+    ShowWatchVideo(false);
+}
+
+void LevelCompletePage::ShowWatchVideo(bool shown) {
+    RaceObjects::Show(WatchVideoBtn, shown);
 }
 
 void LevelCompletePage::Close() {

@@ -24,8 +24,12 @@ public:
     Ref<Text> LevelScore_Txt;
     Ref<Text> RaceReward_Txt;
     Ref<Text> CoinsEarn_Txt;
+    // The page's title; a race names its winner there.
+    Ref<Text> Title_Txt;
     // Shown while the next scene loads.
     Ref<GameObject> Loading;
+    // Doubles the level's coins by a rewarded video; shown while that can be done.
+    Ref<GameObject> WatchVideoBtn;
 
     void Reflect(FieldVisitor& visitor) override;
     const OperationTable& Operations() const override;
@@ -38,12 +42,27 @@ public:
     void Next();
     void Retry();
     void Home();
-    // Bound to the page's video and share buttons; they do nothing yet.
-    void WatchVideo() {}
+    // Offers to double the level's coins by a rewarded video: watched to its end, the coins
+    // are paid once more and the page shows the doubled amount.
+    void WatchVideo();
+    // Bound to the page's share button, which does nothing yet.
     void ShareNow() {}
+
+    // A race's title by its winner.
+    static constexpr const char* WonTitle = "YOU WIN";
+    static constexpr const char* LostTitle = "YOU LOST";
 
 private:
     void PaySinglePlayer();
+    // A race's result: the title by the winner, the rows the stake, the prize won and the
+    // balance after it.
+    void ShowRaceResult();
+    void DoubleWatched(bool rewarded);
+    void ShowWatchVideo(bool shown);
+
+    // The coins this opening paid, and whether they have been doubled.
+    int paidCoins_ = 0;
+    bool doubled_ = false;
 };
 
 }  // namespace br

@@ -18,6 +18,9 @@ public:
     // SoundManager.staticscript_soundMgr.LevelWin() / LevelFail().
     static inline std::function<void()> LevelWin;
     static inline std::function<void()> LevelFail;
+    // AdManager.instance.ShowRewardVideoWithCallback(callback): the callback hears true when
+    // the video earned its reward, false when it did not, and nothing when none could show.
+    static inline std::function<void(std::function<void(bool rewarded)>)> ShowRewardVideo;
 
     static void ReportPage(int page, int level, int score) {
         if (RunActions) RunActions(page, level, score);
@@ -27,6 +30,7 @@ public:
         RunActions = nullptr;
         LevelWin = nullptr;
         LevelFail = nullptr;
+        ShowRewardVideo = nullptr;
     }
 
     RaceHooks() = delete;

@@ -3,8 +3,10 @@
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/AnalyticsController.h"
+#include "ads/CallbacksController.h"
 #include "ads/XMLReader.h"
 #include "platform/core/GameObject.h"
+#include "scenes/RewardPopUpsBuilder.h"
 #include "state/DontDestroyOnLoad.h"
 
 namespace br {
@@ -24,9 +26,16 @@ void AdLayerBuilder::Build(GameObject* loading) {
     auto* ads = Persistent<AdManager>("AdManager");
     ads->Loading = loading;
     ads->Game_Category = GameCategory::Driving;
+    ads->WelcomeGiftReward = WelcomeGiftReward;
+    ads->RewardToWatchAnotherVideo = RewardToWatchAnotherVideo;
     Persistent<XMLReader>("XMLReader");
-    Persistent<AdController>("AdController");
+    auto* controller = Persistent<AdController>("AdController");
+    controller->NetworkOneAdUnitID = NetworkOneAdUnitID;
+    controller->NetworkOneRewardID = NetworkOneRewardID;
+    controller->NetworkTwoGameID = NetworkTwoGameID;
+    Persistent<CallbacksController>("CallbacksController");
     Persistent<AnalyticsController>("AnalyticsController");
+    RewardPopUpsBuilder::Build(WelcomeGiftReward);
 }
 
 }  // namespace br

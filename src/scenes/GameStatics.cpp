@@ -3,6 +3,8 @@
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/AnalyticsController.h"
+#include "ads/CallbacksController.h"
+#include "ads/CoinsAddedPopUp.h"
 #include "ads/ConfigServer.h"
 #include "ads/GiftBoxPopUp.h"
 #include "ads/WatchToUnlockPopUp.h"
@@ -19,11 +21,14 @@
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
 #include "platform/core/StaticRegistry.h"
+#include "platform/sdk/AdNetworkOne.h"
+#include "platform/sdk/AdNetworkTwo.h"
 #include "promo/ExitPopUp.h"
 #include "promo/LCMoreGames.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "promo/SharePage.h"
+#include "race/CrashFeedback.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
@@ -82,12 +87,15 @@ void GameStatics::RegisterAll() {
     RegisterPresence("IngamQuitPage.Obj", IngamQuitPage::Obj);
     RegisterPresence("LevelCompletePage.Obj", LevelCompletePage::Obj);
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
+    RegisterPresence("CrashFeedback.Obj", CrashFeedback::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);
     RegisterPresence("AudioManager.staticscript_audio", AudioManager::staticscript_audio);
     StaticRegistry::Register("ConfigServer.BaseUrl", &ConfigServer::BaseUrl);
     RegisterPresence("AdManager.instance", AdManager::instance);
     RegisterPresence("AdController.instance", AdController::instance);
     RegisterPresence("AnalyticsController.Instance", AnalyticsController::Instance);
+    RegisterPresence("CallbacksController.instance", CallbacksController::instance);
+    RegisterPresence("CoinsAddedPopUp.instance", CoinsAddedPopUp::instance);
     RegisterPresence("GiftBoxPopUp.instance", GiftBoxPopUp::instance);
     RegisterPresence("WatchToUnlockPopUp.instance", WatchToUnlockPopUp::instance);
     RegisterPresence("WelcomeGiftPage.instance", WelcomeGiftPage::instance);
@@ -96,6 +104,8 @@ void GameStatics::RegisterAll() {
     RegisterPresence("LCMoreGames.instance", LCMoreGames::instance);
     RegisterPresence("RatePage.instance", RatePage::instance);
     RegisterPresence("SharePage.instance", SharePage::instance);
+    RegisterPresence("AdNetworkOne.instance", AdNetworkOne::instance);
+    RegisterPresence("AdNetworkTwo.instance", AdNetworkTwo::instance);
     StaticRegistry::RegisterReset("RaceHooks", &RaceHooks::Clear);
 }
 

@@ -2,17 +2,24 @@
 
 #include "content/GameTextures.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenControls.h"
+#include "race/ChaseCamera.h"
 #include "race/CountDownLabel.h"
+#include "race/CrashFeedback.h"
 #include "race/DrivingControlsView.h"
+#include "race/HealthReadout.h"
 #include "race/HoldButton.h"
 #include "race/IngameManager.h"
+#include "race/RaceHudLayout.h"
 #include "race/RaceTags.h"
 #include "race/RouteMap.h"
+#include "race/Speedometer.h"
 #include "race/SteerIconCaption.h"
 #include "race/UIManager.h"
 #include "scenes/UiFactory.h"
@@ -37,14 +44,85 @@ Button* Pedal(const char* name, Transform* parent, Vector2 anchor, Vector2 posit
     return button;
 }
 
+RectTransform* RectOf(Component* part) {
+    return part->gameObject()->GetComponent<RectTransform>();
+}
+
+// Lets a label take its parent's width less `inset` on each side, so it narrows with it.
+void SpanParent(Text* label, float inset) {
+    RectTransform* rect = RectOf(label);
+    rect->anchorMin.x = 0.0f;
+    rect->anchorMax.x = 1.0f;
+    rect->pivot.x = 0.5f;
+    rect->sizeDelta.x = -2.0f * inset;
+    rect->SetAnchoredPosition(Vector2(0.0f, rect->anchoredPosition().y));
+}
+
 }  // namespace
 
 void RaceHudBuilder::Build(Transform* canvas, IngameManager& level, UIManager& ui) {
+    BuildCrashFlash(canvas);
     BuildControls(canvas, level);
     BuildTopBar(canvas, level, ui);
+    BuildSpeedometer(canvas);
     BuildProgressBar(canvas);
     BuildMessages(canvas, level);
     BuildShieldOffer(canvas, level);
+    BuildLayout(canvas);
+}
+
+void RaceHudBuilder::BuildCrashFlash(Transform* canvas) {
+    // Under every other part of the HUD, so the controls stay clear.
+    GameObject* object = F::Stretched("CrashFlash", canvas);
+    auto* flash = object->AddComponent<Image>();
+    flash->sprite.texture = GameTextures::EdgeGlow();
+    flash->raycastTarget = false;
+    auto* feedback = object->AddComponent<CrashFeedback>();
+    feedback->Flash = flash;
+    if (GameObject* camera = GameObject::FindWithTag(Camera::MainCameraTag))
+        feedback->Camera = camera->GetComponent<ChaseCamera>();
+}
+
+void RaceHudBuilder::BuildSpeedometer(Transform* canvas) {
+    // The right column under the steering toggle and its caption.
+    Image* dial = F::Panel("Speedometer", canvas, F::TopRight, Vector2(-20.0f, -152.0f),
+                           Vector2(140.0f, 140.0f), Color(0.0f, 0.0f, 0.0f, 0.55f));
+    dial->sprite.texture = TextureFactory::Disc();
+    dial->raycastTarget = false;
+    auto* meter = dial->gameObject()->AddComponent<Speedometer>();
+    Image* back = F::Panel("DialBack", dial->transform(), F::Center, Vector2(0.0f),
+                           Vector2(124.0f, 124.0f), Color(1.0f, 1.0f, 1.0f, 0.18f));
+    back->sprite.texture = TextureFactory::Ring(128, 0.82f);
+    back->raycastTarget = false;
+    Image* ring = F::Panel("Dial", dial->transform(), F::Center, Vector2(0.0f),
+                           Vector2(124.0f, 124.0f), F::Gold);
+    ring->sprite.texture = back->sprite.texture;
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->fillOrigin = Image::Origin360Bottom;
+    ring->SetFillAmount(0.0f);
+    ring->raycastTarget = false;
+    meter->Dial = ring;
+    meter->SpeedText = F::Label("SpeedText", dial->transform(), F::Center, Vector2(0.0f, 8.0f),
+                                Vector2(96.0f, 52.0f), "0", 44);
+    F::Label("Unit", dial->transform(), F::Center, Vector2(0.0f, -30.0f), Vector2(80.0f, 26.0f),
+             "km/h", 20, TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.85f));
+}
+
+void RaceHudBuilder::BuildLayout(Transform* canvas) {
+    GameObject* object = F::Stretched("HudLayout", canvas);
+    auto* layout = object->AddComponent<RaceHudLayout>();
+    const auto rect = [canvas](const char* path) -> RectTransform* {
+        Transform* found = canvas->Find(path);
+        return found ? found->gameObject()->GetComponent<RectTransform>() : nullptr;
+    };
+    layout->DamageBarHolder = rect("DamageBarHolder");
+    layout->HealthText = rect("DamageBarHolder/HealthText");
+    layout->TimerHolder = rect("TimerHolder");
+    layout->RouteMap = rect("RouteMap");
+    layout->Bar_Start = rect("RouteMap/Bar_Start");
+    layout->Bar_Finish = rect("RouteMap/Bar_Finish");
+    layout->Help = rect("Help");
+    layout->BoosterEffect = rect("BoosterEffect");
 }
 
 void RaceHudBuilder::BuildTopBar(Transform* canvas, IngameManager& level, UIManager& ui) {
@@ -67,6 +145,11 @@ void RaceHudBuilder::BuildTopBar(Transform* canvas, IngameManager& level, UIMana
     F::Label("HealthLabel", holder->transform(), F::Center, Vector2(0.0f), Vector2(280.0f, 40.0f),
              "HEALTH", 24);
     level.DamageBar = bar;
+    // What is left, as a number beside the bar; it hides with the bar in multiplayer.
+    Text* number =
+        F::Label("HealthText", holder->transform(), Vector2(1.0f, 0.5f), Vector2(70.0f, 0.0f),
+                 Vector2(64.0f, 50.0f), "100", 30, TextAnchor::MiddleLeft, F::Gold);
+    holder->gameObject()->AddComponent<HealthReadout>()->HealthText = number;
 
     // Time left; multiplayer hides the holder.
     Image* timerHolder = F::Panel("TimerHolder", canvas, F::TopCenter, Vector2(0.0f, -20.0f),
@@ -91,16 +174,18 @@ void RaceHudBuilder::BuildTopBar(Transform* canvas, IngameManager& level, UIMana
     caption->label = F::Label("label", steer->transform(), F::Center, Vector2(0.0f),
                               Vector2(90.0f, 90.0f), "", 20);
 
+    // Below the speedometer, above the pedals.
     level.BoosterBtn =
-        F::TextButton("BoosterBtn", canvas, Vector2(1.0f, 0.5f), Vector2(-20.0f, 60.0f),
+        F::TextButton("BoosterBtn", canvas, Vector2(1.0f, 0.5f), Vector2(-20.0f, -40.0f),
                       Vector2(120.0f, 120.0f), "SHIELD", F::Orange, &level, "ShowShieldPage")
             ->gameObject();
 
     Image* effect = F::Panel("BoosterEffect", canvas, F::TopCenter, Vector2(0.0f, -160.0f),
                              Vector2(320.0f, 50.0f), Color(0.2f, 0.55f, 1.0f, 0.8f));
     effect->raycastTarget = false;
-    F::Label("Text", effect->transform(), F::Center, Vector2(0.0f), Vector2(320.0f, 50.0f),
-             "SHIELD ON", 30);
+    SpanParent(F::Label("Text", effect->transform(), F::Center, Vector2(0.0f),
+                        Vector2(320.0f, 50.0f), "SHIELD ON", 30),
+               0.0f);
     level.BoosterEffect = effect->gameObject();
 }
 
@@ -144,10 +229,12 @@ void RaceHudBuilder::BuildMessages(Transform* canvas, IngameManager& level) {
     Image* help = F::Panel("Help", canvas, F::TopCenter, Vector2(0.0f, -110.0f),
                            Vector2(680.0f, 120.0f), F::BoxColor);
     help->raycastTarget = false;
-    F::Label("Line1", help->transform(), F::Center, Vector2(0.0f, 25.0f), Vector2(660.0f, 40.0f),
-             "Reach the finish before the time runs out.", 26);
-    F::Label("Line2", help->transform(), F::Center, Vector2(0.0f, -25.0f), Vector2(660.0f, 40.0f),
-             "Every crash costs health.", 26);
+    SpanParent(F::Label("Line1", help->transform(), F::Center, Vector2(0.0f, 25.0f),
+                        Vector2(660.0f, 40.0f), "Reach the finish before the time runs out.", 26),
+               10.0f);
+    SpanParent(F::Label("Line2", help->transform(), F::Center, Vector2(0.0f, -25.0f),
+                        Vector2(660.0f, 40.0f), "Every crash costs health.", 26),
+               10.0f);
     help->gameObject()->SetActive(false);
     level.Help = help->gameObject();
 }
@@ -201,9 +288,14 @@ void RaceHudBuilder::BuildControls(Transform* canvas, IngameManager& level) {
     view->ArrowButtons = arrows;
 
     // The wheel turns while a finger drags it sideways; letting go centres it. One picture
-    // (rim, spokes, hub, top mark) keeps it round and cheap to draw.
-    Button* wheel = F::TextButton("SteeringWheel", parent, F::BottomLeft, Vector2(30.0f, 30.0f),
-                                  Vector2(240.0f, 240.0f), "", White, view, "CentreWheel");
+    // (rim, spokes, hub, top mark) keeps it round and cheap to draw. It turns about its
+    // centre, so its pivot is there, 30 units in from the corner.
+    constexpr float WheelSize = 240.0f;
+    Button* wheel = F::TextButton("SteeringWheel", parent, F::BottomLeft, Vector2(0.0f),
+                                  Vector2(WheelSize, WheelSize), "", White, view, "CentreWheel");
+    RectTransform* wheelRect = RectOf(wheel);
+    wheelRect->pivot = F::Center;
+    wheelRect->SetAnchoredPosition(Vector2(30.0f + WheelSize * 0.5f));
     Image* rim = wheel->GetComponent<Image>();
     rim->sprite.name = "SteeringWheel";
     rim->sprite.texture = GameTextures::SteeringWheel(256);

@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "menu/AudioManager.h"
+#include "menu/Menu.h"
+#include "menu/ScaleObj.h"
+#include "menu/SoundLabels.h"
+#include "menu/SoundVolumes.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "race/IngamQuitPage.h"
 #include "race/LevelCompletePage.h"
@@ -13,6 +20,8 @@
 #include "race/PausePage.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
+#include "scenes/MenuPictures.h"
+#include "scenes/MenuUi.h"
 #include "scenes/UiFactory.h"
 #include "state/HiddenAtStart.h"
 #include "state/LoadingPage.h"
@@ -24,14 +33,15 @@ using F = UiFactory;
 
 constexpr Vector2 WideButton{300.0f, 74.0f};
 constexpr Vector2 RowButton{190.0f, 74.0f};
+constexpr Vector2 WideRowButton{290.0f, 74.0f};
 
 Transform* BoxOf(GameObject* page) {
     return page->transform()->Find("Box");
 }
 
-void Title(Transform* box, const char* text, Color color = F::Gold) {
-    F::Label("Title", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(640.0f, 64.0f), text, 52,
-             TextAnchor::MiddleCenter, color);
+Text* Title(Transform* box, const char* text, Color color = F::Gold) {
+    return F::Label("Title", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(640.0f, 64.0f), text,
+                    52, TextAnchor::MiddleCenter, color);
 }
 
 // One row of the result table: a caption on the left, the value label on the right.
@@ -40,6 +50,14 @@ Text* ResultRow(Transform* box, const char* name, const char* caption, float y) 
              Vector2(300.0f, 50.0f), caption, 30, TextAnchor::MiddleLeft);
     return F::Label(name, box, F::TopCenter, Vector2(170.0f, y), Vector2(200.0f, 50.0f), "-", 36,
                     TextAnchor::MiddleRight, F::Gold);
+}
+
+// The way on pulses gently, so the eye finds it first.
+void Beckon(Button* button) {
+    auto* pulse = button->gameObject()->AddComponent<ScaleObj>();
+    pulse->_xx = 1.06f;
+    pulse->_yy = 1.06f;
+    pulse->_time = 0.6f;
 }
 
 // A button whose operation has no behaviour yet stays hidden; the layer that gives it one
@@ -74,19 +92,55 @@ GameObject* RacePagesBuilder::LoadingOverlay(Transform* page) {
 }
 
 void RacePagesBuilder::BuildPausePage(Transform* canvas, UIManager& ui) {
-    GameObject* object = F::Page("_pausepage", canvas, Vector2(560.0f, 460.0f));
+    GameObject* object = F::Page("_pausepage", canvas, Vector2(560.0f, 660.0f));
     auto* page = object->AddComponent<PausePage>();
     Transform* box = BoxOf(object);
     Title(box, "PAUSED");
-    F::TextButton("ContinueBtn", box, F::Center, Vector2(0.0f, 40.0f), WideButton, "RESUME",
+    F::TextButton("ContinueBtn", box, F::TopCenter, Vector2(0.0f, -104.0f), WideButton, "RESUME",
                   F::Green, page, "ContinueGame");
-    F::TextButton("RetryBtn", box, F::Center, Vector2(0.0f, -50.0f), WideButton, "RETRY", F::Orange,
-                  page, "Retry");
-    F::TextButton("HomeBtn", box, F::Center, Vector2(0.0f, -140.0f), WideButton, "HOME", F::Blue,
+    F::TextButton("RetryBtn", box, F::TopCenter, Vector2(0.0f, -192.0f), WideButton, "RETRY",
+                  F::Orange, page, "Retry");
+    F::TextButton("HomeBtn", box, F::TopCenter, Vector2(0.0f, -280.0f), WideButton, "HOME", F::Blue,
                   page, "Home");
+    BuildSoundControls(box);
     page->Loading = LoadingOverlay(object->transform());
     WakeClosed(object);
     ui._pausepage = page;
+}
+
+void RacePagesBuilder::BuildSoundControls(Transform* box) {
+    // The per-launch sound switch; its label names what a press does.
+    Button* toggle = F::TextButton("SoundClick", box, F::TopCenter, Vector2(0.0f, -376.0f),
+                                   Vector2(300.0f, 64.0f), "", F::Grey, nullptr, {});
+    auto* audio = toggle->gameObject()->AddComponent<AudioManager>();
+    audio->mImg_source = toggle->GetComponent<Image>();
+    audio->mText_sound = F::Label("mText_sound", toggle->transform(), F::Center, Vector2(0.0f),
+                                  Vector2(280.0f, 56.0f), SoundLabels::Off, 27);
+    toggle->AddCall(audio, "SoundClick");
+
+    // A slider each for the music and the effects, saved as the player's own settings.
+    auto* volumes = box->gameObject()->AddComponent<SoundVolumes>();
+    const auto slider = [box](const char* name, const char* caption, float y) {
+        F::Label(std::string(name) + "Caption", box, F::TopCenter, Vector2(-150.0f, y),
+                 Vector2(180.0f, 48.0f), caption, 26, TextAnchor::MiddleLeft);
+        Image* track = F::Panel(name, box, F::TopCenter, Vector2(90.0f, y - 16.0f),
+                                Vector2(260.0f, 16.0f), Color(1.0f, 1.0f, 1.0f, 0.25f));
+        auto* control = track->gameObject()->AddComponent<Slider>();
+        Image* fill = F::Panel("Fill", track->transform(), F::Center, Vector2(0.0f),
+                               Vector2(260.0f, 16.0f), F::Green);
+        fill->fillMethod = Image::FillMethod::Horizontal;
+        fill->fillOrigin = Image::Left;
+        fill->raycastTarget = false;
+        Image* handle = F::Panel("Handle", track->transform(), F::Center, Vector2(0.0f),
+                                 Vector2(34.0f, 34.0f), Color(1.0f, 1.0f, 1.0f, 1.0f));
+        handle->sprite.texture = TextureFactory::Disc();
+        handle->raycastTarget = false;
+        control->fillRect = fill;
+        control->handleRect = handle->gameObject()->GetComponent<RectTransform>();
+        return control;
+    };
+    volumes->MusicSlider = slider("MusicSlider", "MUSIC", -468.0f);
+    volumes->EffectsSlider = slider("EffectsSlider", "EFFECTS", -540.0f);
 }
 
 void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
@@ -147,20 +201,36 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
     GameObject* object = F::Page("_levelComplete", canvas, Vector2(720.0f, 600.0f));
     auto* page = object->AddComponent<LevelCompletePage>();
     Transform* box = BoxOf(object);
-    Title(box, "LEVEL COMPLETE");
-    page->LevelScore_Txt = ResultRow(box, "LevelScore_Txt", "SCORE", -120.0f);
-    page->RaceReward_Txt = ResultRow(box, "RaceReward_Txt", "RACE REWARD", -180.0f);
-    page->CoinsEarn_Txt = ResultRow(box, "CoinsEarn_Txt", "COINS EARNED", -240.0f);
-    Unwired(F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-110.0f, -80.0f), RowButton,
-                          "WATCH VIDEO", F::Orange, page, "WatchVideo"));
-    Unwired(F::TextButton("ShareBtn", box, F::Center, Vector2(110.0f, -80.0f), RowButton, "SHARE",
-                          F::Grey, page, "ShareNow"));
+    // A race names its winner in the title when the page opens, and its rows tell the stake,
+    // the prize won and the balance.
+    page->Title_Txt = Title(box, "LEVEL COMPLETE");
+    page->Title_Txt->gameObject()->SetName("Title_Txt");
+    const bool race = !Menu::isSinglePlayer;
+    page->LevelScore_Txt = ResultRow(box, "LevelScore_Txt", race ? "STAKE" : "SCORE", -120.0f);
+    page->RaceReward_Txt =
+        ResultRow(box, "RaceReward_Txt", race ? "PRIZE" : "RACE REWARD", -180.0f);
+    page->CoinsEarn_Txt = ResultRow(box, "CoinsEarn_Txt", race ? "COINS" : "COINS EARNED", -240.0f);
+    // A coin beside the coins, pulsing as the menu's coins do.
+    Image* coin = MenuUi::Picture("CoinIcon", box, F::TopCenter, Vector2(302.0f, -243.0f),
+                                  Vector2(44.0f), MenuPictures::Coin());
+    coin->raycastTarget = false;
+    coin->gameObject()->AddComponent<ScaleObj>()->_time = 0.8f;
+    // Doubles the level's coins by a rewarded video; the page shows it where that can be done.
+    // Wide enough for its caption at the size of the row below, and alone in its row while
+    // the share button stays hidden.
+    Button* share = F::TextButton("ShareBtn", box, F::Center, Vector2(155.0f, -80.0f),
+                                  WideRowButton, "SHARE", F::Grey, page, "ShareNow");
+    Unwired(share);
+    const float videoX = share->gameObject()->activeSelf() ? -155.0f : 0.0f;
+    page->WatchVideoBtn = F::TextButton("WatchVideoBtn", box, F::Center, Vector2(videoX, -80.0f),
+                                        WideRowButton, "WATCH VIDEO", F::Orange, page, "WatchVideo")
+                              ->gameObject();
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",
                   F::Orange, page, "Retry");
-    F::TextButton("NextBtn", box, F::BottomCenter, Vector2(220.0f, 30.0f), RowButton, "NEXT",
-                  F::Green, page, "Next");
+    Beckon(F::TextButton("NextBtn", box, F::BottomCenter, Vector2(220.0f, 30.0f), RowButton, "NEXT",
+                         F::Green, page, "Next"));
     page->Loading = LoadingOverlay(object->transform());
     WakeClosed(object);
     ui._levelComplete = page;
@@ -177,8 +247,8 @@ void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
                           "WATCH VIDEO", F::Orange, page, "WatchVideo"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),
                   "HOME", F::Blue, page, "Home");
-    F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f), Vector2(210.0f, 74.0f),
-                  "NEXT", F::Green, page, "Next");
+    Beckon(F::TextButton("NextBtn", box, F::BottomCenter, Vector2(120.0f, 30.0f),
+                         Vector2(210.0f, 74.0f), "NEXT", F::Green, page, "Next"));
     page->Loading = LoadingOverlay(object->transform());
     WakeClosed(object);
     ui._levelfial = page;

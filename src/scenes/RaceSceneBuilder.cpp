@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
+#include "platform/ui/Button.h"
 #include "race/ChaseCamera.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
@@ -80,7 +81,7 @@ void RaceSceneBuilder::Build(Scene&) {
     Physics::IgnoreLayerCollision(Layers::Barriers, Layers::Zones, true);
     Physics::IgnoreLayerCollision(Layers::Barriers, Layers::IgnoreRaycast, true);
     BuildWorld();
-    BuildSound();
+    SoundManager* sound = BuildSound();
 
     GameObject* controller = GameObject::Create("IngameManager");
     auto* level = controller->AddComponent<IngameManager>();
@@ -94,6 +95,18 @@ void RaceSceneBuilder::Build(Scene&) {
     GameObject* canvas = UiFactory::Canvas("Canvas", 0);
     RaceHudBuilder::Build(canvas->transform(), *level, *ui);
     RacePagesBuilder::Build(canvas->transform(), *ui);
+    AddClicks(*canvas, *level, *sound);
+}
+
+// Every button of the HUD and the pages clicks before it acts, as the menu's do. The driving
+// controls stay quiet: they are held, not clicked.
+void RaceSceneBuilder::AddClicks(GameObject& canvas, const IngameManager& level,
+                                 SoundManager& sound) {
+    const Transform* controls = level.Controlls ? level.Controlls->transform() : nullptr;
+    for (Button* button : canvas.GetComponentsInChildren<Button>(true)) {
+        if (controls && button->transform()->IsChildOf(controls)) continue;
+        if (!button->Calls(&sound, "ButtonSound")) button->AddCallFirst(&sound, "ButtonSound");
+    }
 }
 
 // Without its tracks no race can run: the scene says why and holds nothing else.
@@ -130,8 +143,8 @@ void RaceSceneBuilder::BuildWorld() {
     Sky::Set(Sky::Day);
 }
 
-void RaceSceneBuilder::BuildSound() {
-    SoundManagerBuilder::Build();
+SoundManager* RaceSceneBuilder::BuildSound() {
+    SoundManager* sound = SoundManagerBuilder::Build();
 
     // The result pages reach the sound player and the ad manager through these; a missing
     // singleton skips the call.
@@ -140,12 +153,22 @@ void RaceSceneBuilder::BuildSound() {
             ads->RunActions(static_cast<PageType>(page), level, score);
         }
     };
+    // Without the ad layer (a race started from the command line) no video is offered.
+    RaceHooks::ShowRewardVideo = nullptr;
+    if (AdManager::instance) {
+        RaceHooks::ShowRewardVideo = [](std::function<void(bool)> callback) {
+            if (AdManager* ads = AdManager::instance.Get()) {
+                ads->ShowRewardVideoWithCallback(std::move(callback));
+            }
+        };
+    }
     RaceHooks::LevelWin = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelWin();
     };
     RaceHooks::LevelFail = [] {
         if (SoundManager* player = SoundManager::staticscript_soundMgr.Get()) player->LevelFail();
     };
+    return sound;
 }
 
 void RaceSceneBuilder::FillTemplates(IngameManager& level) {

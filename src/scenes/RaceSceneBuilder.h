@@ -5,8 +5,10 @@
 
 namespace br {
 
+class GameObject;
 class IngameManager;
 class Scene;
+class SoundManager;
 
 // Builds the gameplay scene "Theme_1": the world (camera, light, sound), the templates of every
 // track and vehicle, the level controller, the HUD and the in-game pages. The race itself
@@ -27,8 +29,9 @@ public:
 private:
     static void BuildTrackErrorPage(const std::string& error);
     static void BuildWorld();
-    static void BuildSound();
+    static SoundManager* BuildSound();
     static void FillTemplates(IngameManager& level);
+    static void AddClicks(GameObject& canvas, const IngameManager& level, SoundManager& sound);
 };
 
 }  // namespace br

@@ -1,6 +1,7 @@
 #include "scenes/StartupSceneBuilder.h"
 
 #include "ads/AdManager.h"
+#include "ads/WelcomeGiftOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,6 +41,8 @@ void StartupSceneBuilder::Build(Scene&) {
     // The ad manager shows this screen, opens the menu when its wait is over and hides the
     // screen when the menu has arrived.
     AdLayerBuilder::Build(screen);
+    // A device that has never taken the welcome gift is offered it over this screen.
+    canvas->AddComponent<WelcomeGiftOpener>();
 }
 
 }  // namespace br

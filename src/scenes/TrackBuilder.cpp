@@ -11,6 +11,7 @@
 
 #include "content/GameLayers.h"
 #include "content/GameTextures.h"
+#include "menu/ArrowPanelAnimation.h"
 #include "platform/core/BuildScope.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "race/CheckTrigger.h"
 #include "race/SpawnAiTraffic.h"
 #include "race/TrafficSignal.h"
+#include "scenes/FinishGateBuilder.h"
 #include "scenes/VehicleTemplates.h"
 #include "tracks/TrackData.h"
 #include "tracks/TrackNames.h"
@@ -88,8 +90,8 @@ struct Looks {
     std::shared_ptr<Material> marker = MakeMaterial("Marker", {0.2f, 0.6f, 1.0f, 1.0f});
     std::shared_ptr<Material> zone = MakeMaterial("Zone", {1.0f, 0.9f, 0.2f, 0.4f});
     std::shared_ptr<Material> obstacle = MakeMaterial("Roadworks", {1.0f, 0.45f, 0.05f, 1.0f});
-    std::shared_ptr<Material> finish = MakeMaterial("FinishBanner", {1.0f, 1.0f, 1.0f, 1.0f});
     std::shared_ptr<Material> booster;
+    std::shared_ptr<Material> boosterArrows;
     std::shared_ptr<Material> paving = MakeMaterial("Paving", {0.3f, 0.3f, 0.32f, 1.0f});
     std::shared_ptr<Material> hazard =
         MakeMaterial("Hazard", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::HazardStripes());
@@ -389,8 +391,11 @@ void BuildScenery(const TrackData& track, const Looks& looks, GameObject* root) 
                 // A sheet without collider: what falls in keeps falling into the fail zone.
                 GameObject* water = Placed(Numbered("Water", i), item.box, scenery);
                 water->SetLayer(Layers::Water);
+                // It lies flat on the ground, so it is pulled forward in depth to win there.
+                auto sheet = MakeMaterial("Water", Rgb(item.color));
+                sheet->depthOffset = 2.0f;
                 AddRenderer(water, MeshFactory::Plane(Vector2(size.x, size.z), Vector2(4.0f)),
-                            MakeMaterial("Water", Rgb(item.color)));
+                            std::move(sheet));
                 break;
             }
         }
@@ -406,9 +411,8 @@ void BuildMarker(const char* name, const TrackPose& pose, GameObject* root) {
 void BuildFinish(const TrackData& track, const Looks& looks, GameObject* root) {
     GameObject* finish = RuleZone(TrackNames::FinishTag, TrackNames::FinishTag, track.finish, root);
     finish->SetName("Finish");
-    GameObject* banner = GameObject::Create("Banner", finish->transform());
-    banner->transform()->SetLocalPosition(Vector3(0.0f, track.finish.size.y, 0.0f));
-    AddRenderer(banner, StandingBox(Vector3(track.finish.size.x, 0.8f, 0.3f)), looks.finish);
+    // The posts stand just beyond the barriers on both sides.
+    FinishGateBuilder::Build(track.finish, BarrierThickness + 0.3f, looks.night, finish);
 }
 
 void BuildWaypoints(const WaypointSet& set, GameObject* root) {
@@ -479,10 +483,19 @@ void BuildZones(const std::vector<TrackBox>& boxes, const char* tag, const char*
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         GameObject* zone = RuleZone(Numbered(tag, i), tag, boxes[i], group);
         if (padLooks) {
+            // The pad, and its arrows glowing over it and running along the road.
             GameObject* pad = GameObject::Create("Pad", zone->transform());
             pad->transform()->SetLocalPosition(Vector3(0.0f, RoadLift + 0.01f, 0.0f));
-            AddRenderer(pad, MeshFactory::Plane(Vector2(boxes[i].size.x, boxes[i].size.z)),
-                        padLooks->booster);
+            const Vector2 size(boxes[i].size.x, boxes[i].size.z);
+            AddRenderer(pad, MeshFactory::Plane(size, Vector2(1.0f, size.y / size.x)),
+                        padLooks->booster)
+                ->SetSharedMaterials({padLooks->booster, padLooks->boosterArrows});
+            // The texture runs along v; a falling offset moves the arrows forward.
+            auto* arrows = pad->AddComponent<ArrowPanelAnimation>();
+            arrows->front = true;
+            arrows->backward = true;
+            arrows->indexValue = 1;
+            arrows->AnimationSpeed = 1.2f;
         }
     }
 }
@@ -546,9 +559,14 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
 
     Looks looks;
     looks.night = track.sky == 2;
-    looks.booster = MakeMaterial("Booster", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::Arrows());
+    looks.booster = MakeMaterial("Booster", {0.75f, 0.28f, 0.04f, 1.0f});
+    looks.booster->depthOffset = 1.0f;
+    looks.boosterArrows =
+        MakeMaterial("BoosterArrows", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::Arrows());
+    looks.boosterArrows->additive = true;
+    looks.boosterArrows->unlit = true;
+    looks.boosterArrows->depthOffset = 1.0f;
     looks.lamp->unlit = true;
-    looks.finish->unlit = true;
 
     BuildGround(track, root);
     BuildRoad(track, root);

@@ -62,7 +62,8 @@ Button* UiFactory::TextButton(const std::string& name, Transform* parent, Vector
         GameObject* text = Stretched("Text", face->transform());
         auto* label = text->AddComponent<Text>();
         label->text = caption;
-        // As large as the button allows: bold glyphs run about 0.65 of the size wide.
+        // As large as the button's height allows, and small enough for its width: bold glyphs
+        // run about 0.65 of the size wide. The drawing shrinks what still does not fit.
         const float fitWidth = size.x * 0.85f / (0.65f * static_cast<float>(caption.size()));
         label->fontSize = static_cast<int>(std::min(size.y * 0.42f, fitWidth));
         label->alignment = TextAnchor::MiddleCenter;

@@ -7,6 +7,7 @@
 
 #include "content/ClipNames.h"
 #include "content/GameLayers.h"
+#include "content/GameTextures.h"
 #include "content/SoundBank.h"
 #include "content/VehicleModel.h"
 #include "platform/audio/AudioSource.h"
@@ -24,10 +25,13 @@
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/VehicleController.h"
+#include "race/BusSounds.h"
 #include "race/CheckTrigger.h"
+#include "race/CrashSensor.h"
 #include "race/MovingAICar.h"
 #include "race/RaceTags.h"
 #include "race/SpeedController.h"
+#include "race/VehicleLights.h"
 
 namespace br {
 
@@ -82,6 +86,11 @@ constexpr float BusFrontZ = 3.9f;
 constexpr float BusRearZ = -3.8f;
 constexpr float BusWheelMountY = 0.65f;
 constexpr float BusWheelRadius = 0.5f;
+// Where the models' fronts are, and the light their headlights throw on the road.
+constexpr float BusFront = 6.05f;
+constexpr float CarFront = 2.3f;
+constexpr Vector2 BusLightPool{6.5f, 18.0f};
+constexpr Vector2 CarLightPool{4.2f, 12.0f};
 
 int Clamp(int index, int count) {
     return std::clamp(index, 0, count - 1);
@@ -171,6 +180,32 @@ AudioSource* AddSoundSource(const char* name, GameObject* parent) {
     return source;
 }
 
+// Lamps that light at night: the model's head and tail lights, and a pool of light on the
+// road ahead of a front `frontZ` metres from the model's origin.
+VehicleLights* AddLights(GameObject& model, float frontZ, Vector2 pool) {
+    auto* lights = model.AddComponent<VehicleLights>();
+    for (const char* name : {"HeadLight_L", "HeadLight_R"}) {
+        if (Transform* lamp = model.transform()->Find(name))
+            lights->HeadLights.emplace_back(lamp->GetComponent<MeshRenderer>());
+    }
+    for (MeshRenderer* lamp : VehicleModel::BrakeLights(model)) {
+        if (lamp) lights->TailLights.emplace_back(lamp);
+    }
+    auto light = std::make_shared<Material>("HeadLightPool");
+    light->mainTexture = GameTextures::LightPool();
+    light->unlit = true;
+    light->additive = true;
+    light->depthOffset = 2.0f;
+    GameObject* beam = GameObject::Create("HeadLightBeam", model.transform());
+    beam->transform()->SetLocalPosition(Vector3(0.0f, 0.06f, frontZ + pool.y * 0.5f));
+    auto* renderer = beam->AddComponent<MeshRenderer>();
+    renderer->SetMesh(MeshFactory::Plane(pool));
+    renderer->SetSharedMaterial(std::move(light));
+    beam->SetActive(false);
+    lights->Beams.emplace_back(beam);
+    return lights;
+}
+
 }  // namespace
 
 GameObject* VehicleTemplates::TrafficCarModel(int model, const std::string& name,
@@ -180,6 +215,8 @@ GameObject* VehicleTemplates::TrafficCarModel(int model, const std::string& name
                           ? VehicleModel::BuildPoliceCar(name, parent)
                           : VehicleModel::BuildCar(name, TrafficColors[model], parent);
     car->SetTag(std::string(RaceTags::Ai));
+    // Every car lights up at night, the race's traffic and the scripted cars alike.
+    AddLights(*car, CarFront, CarLightPool);
     return car;
 }
 
@@ -207,6 +244,22 @@ GameObject* VehicleTemplates::PlayerBus(int index) {
     shield->SetActive(false);
     bus->AddComponent<CheckTrigger>()->ShieldEffect = shield;
 
+    // Its engine, horn, tyres and crashes; the sensor tells how hard each crash is.
+    auto* sounds = bus->AddComponent<BusSounds>();
+    sounds->vehicle = vehicle;
+    const auto source = [&](const char* field, std::string_view clip) {
+        AudioSource* s = AddSoundSource(field, bus);
+        s->clip = Clip(clip);
+        s->loop = SoundBank::IsLoop(clip);
+        return s;
+    };
+    sounds->engineSound = source("engineSound", ClipNames::BusEngine);
+    sounds->hornSound = source("hornSound", ClipNames::Horn);
+    sounds->tyreSound = source("tyreSound", ClipNames::TyreSkid);
+    sounds->crashSound = source("crashSound", ClipNames::Crash);
+    bus->AddComponent<CrashSensor>();
+    AddLights(*bus, BusFront, BusLightPool)->vehicle = vehicle;
+
     bus->SetActive(false);
     return bus;
 }
@@ -225,6 +278,7 @@ GameObject* VehicleTemplates::OpponentBus(int index) {
     driver->groundLayerMask = Layers::DriverGround;
     driver->SetEnabled(false);
     bus->AddComponent<SpeedController>()->IsMultiplayerAi = true;
+    AddLights(*bus, BusFront, BusLightPool)->vehicle = vehicle;
 
     GameObject* label = GameObject::Create(std::string(RaceTags::MyPosi), bus->transform());
     label->transform()->SetLocalPosition(Vector3(0.0f, 4.6f, 0.0f));

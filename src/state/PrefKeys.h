@@ -41,6 +41,9 @@ inline constexpr std::string_view InstagramUsed = "InstagramUsed";
 inline constexpr std::string_view ScocialBtnType = "ScocialBtnType";
 inline constexpr std::string_view LastShownMGIndex = "LastShownMGIndex";
 inline constexpr std::string_view IsGotWelcomeGift = "IsGotWelcomeGift";
+// The pause page's volume sliders, 0 to 100 each; the game's own settings.
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 // Coin balance of the ad test pages only; unrelated to StoreCoins.
 inline constexpr std::string_view MyCoins = "MyCoins";
 

@@ -4,6 +4,7 @@
 
 #include "AdsFixture.h"
 #include "ads/AdController.h"
+#include "ads/AdRotation.h"
 #include "ads/GiftBoxPopUp.h"
 #include "ads/WatchToUnlockPopUp.h"
 #include "platform/core/Engine.h"
@@ -30,11 +31,15 @@ Sprite Picture() {
 
 class AdManagerTest : public AdsFixture {
 protected:
-    // The network codes the interstitial turns reached: "1", "2", or "-" for no ad.
-    std::string TurnResult() {
-        const Calls calls = TakeCalls();
-        if (calls.empty()) return "-";
-        return calls.back().substr(0, 1);
+    // Runs ShowAd and tells the interstitial turn it took: the network code "1" or "2" it asked
+    // to show, or "-" when the gap held it back or its entry shows no ad.
+    std::string Turn() {
+        const int held = LogCount(" Waiting for addelay time");
+        const std::optional<int> entry =
+            AdRotation::EntryAt(ads->RotationAdsList, ads->AdIndexAtRAdsList);
+        ads->ShowAd();
+        if (LogCount(" Waiting for addelay time") > held) return "-";
+        return entry == 1 || entry == 2 ? std::to_string(*entry) : "-";
     }
     // Runs the page report and the frame in which its zero-delay timers fire.
     void Report(PageType page, int level = 1, int score = 0) {
@@ -57,6 +62,12 @@ TEST_F(AdManagerTest, DefaultSettingsFirstRaceLoadsAtOnceShowsOnCompletionAndHol
     Report(PageType::LC, 1, 700);
     EXPECT_EQ(TakeCalls(), (Calls{"1:ShowInterstitial"}));
     EXPECT_NEAR(ads->LastAdShownTime, Time::time(), 0.05f);
+    // The game's clock stands still while the ad covers the screen, so the gap counts none
+    // of the 3 seconds before the viewer closes it.
+    const float shownAt = Time::time();
+    ASSERT_TRUE(StepUntilAdsClose());
+    EXPECT_NEAR(Time::time(), shownAt, 0.05f);
+    EXPECT_EQ(TakeCalls(), (Calls{"1:DestroyInterstitial"}));
 
     StepSeconds(89.0f);
     Report(PageType::LC, 2, 900);
@@ -71,6 +82,7 @@ TEST_F(AdManagerTest, DefaultSettingsFirstRaceLoadsAtOnceShowsOnCompletionAndHol
 
 TEST_F(AdManagerTest, TheGapRunsOnTheGameClock) {
     StartAds();
+    QuietNetworks();
     ads->RotationAdsList = {1};
     ads->SetInitialAdIndex();
     struct Case {
@@ -84,64 +96,63 @@ TEST_F(AdManagerTest, TheGapRunsOnTheGameClock) {
         SCOPED_TRACE(testing::Message() << "AdDelay " << c.adDelay << " after " << c.secondsAfter);
         ads->AdDelay = c.adDelay;
         ads->LastAdShownTime = -static_cast<float>(c.adDelay);
-        ads->ShowAd();
-        ASSERT_EQ(TurnResult(), "1");
+        ASSERT_EQ(Turn(), "1");
         StepSeconds(c.secondsAfter);
-        ads->ShowAd();
-        EXPECT_EQ(TurnResult(), c.shown ? "1" : "-");
+        EXPECT_EQ(Turn(), c.shown ? "1" : "-");
     }
 
     // A frozen clock holds the gap however much real time passes.
     ads->AdDelay = 90;
-    ads->ShowAd();
-    TakeCalls();
+    Turn();
     Time::SetTimeScale(0.0f);
     StepSeconds(120.0f);
-    ads->ShowAd();
-    EXPECT_EQ(TurnResult(), "-");
+    EXPECT_EQ(Turn(), "-");
     Time::SetTimeScale(1.0f);
     StepSeconds(91.0f);
-    ads->ShowAd();
-    EXPECT_EQ(TurnResult(), "1");
+    EXPECT_EQ(Turn(), "1");
 }
 
 TEST_F(AdManagerTest, RequestAdLoadsHalfwayThroughTheRestOfTheGap) {
     StartAds();
     ads->RotationAdsList = {1};
     ads->SetInitialAdIndex();
-    TakeCalls();
+    // The manager's load requests, whatever the adapter then makes of them.
+    const auto loads = [this] { return LogCount("--- requesting a network one interstitial"); };
     struct Case {
         float elapsed;
         float loadAfter;
     };
     for (const Case c : {Case{30.0f, 30.0f}, Case{80.0f, 5.0f}, Case{100.0f, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << c.elapsed << " s after an interstitial");
+        const int before = loads();
         ads->LastAdShownTime = Time::time() - c.elapsed;
         ads->RequestAd();
         if (c.loadAfter == 0.0f) {
-            EXPECT_EQ(TakeCalls(), Calls{"1:LoadInterstitial"});
+            EXPECT_EQ(loads(), before + 1);
             continue;
         }
-        EXPECT_EQ(TakeCalls(), Calls{});
+        EXPECT_EQ(loads(), before);
         StepSeconds(c.loadAfter - 0.2f);
         // A second request meanwhile replaces the pending one instead of adding a load.
         ads->RequestAd();
         StepSeconds(0.4f);
-        EXPECT_EQ(TakeCalls(), Calls{});
+        EXPECT_EQ(loads(), before);
         StepSeconds(c.loadAfter);
-        EXPECT_EQ(TakeCalls(), Calls{"1:LoadInterstitial"});
+        EXPECT_EQ(loads(), before + 1);
     }
 
     // Offline nothing is loaded, now or later.
     Reachability::SetOverride(NetworkReachability::NotReachable);
+    const int before = loads();
     ads->LastAdShownTime = -90.0f;
     ads->RequestAd();
     StepSeconds(1.0f);
-    EXPECT_EQ(TakeCalls(), Calls{});
+    EXPECT_EQ(loads(), before);
 }
 
 TEST_F(AdManagerTest, RotationsSkipAtMostOneZeroAndEveryTurnStartsAGap) {
     StartAds();
+    QuietNetworks();
     struct Case {
         std::vector<int> list;
         std::string turns;
@@ -161,14 +172,11 @@ TEST_F(AdManagerTest, RotationsSkipAtMostOneZeroAndEveryTurnStartsAGap) {
         ads->AdDelay = 10;
         ads->SetInitialAdIndex();
         ads->LastAdShownTime = -100.0f;
-        TakeCalls();
         std::string turns;
         for (std::size_t i = 0; i < c.turns.size(); ++i) {
-            ads->ShowAd();
-            turns += TurnResult();
+            turns += Turn();
             // Whatever the turn showed, the gap starts again.
-            ads->ShowAd();
-            EXPECT_EQ(TurnResult(), "-");
+            EXPECT_EQ(Turn(), "-");
             StepSeconds(10.5f);
         }
         EXPECT_EQ(turns, c.turns);
@@ -177,6 +185,7 @@ TEST_F(AdManagerTest, RotationsSkipAtMostOneZeroAndEveryTurnStartsAGap) {
 
 TEST_F(AdManagerTest, PageSwitchesDecideWhereInterstitialsAreLoadedAndShown) {
     StartAds();
+    QuietNetworks();
     struct Case {
         std::vector<int> pages;
         PageType page;
@@ -224,6 +233,7 @@ TEST_F(AdManagerTest, PageSwitchesDecideWhereInterstitialsAreLoadedAndShown) {
 
 TEST_F(AdManagerTest, EachPageShowsAfterItsOwnDelay) {
     StartAds();
+    QuietNetworks();
     ads->AdInPages = {1, 2, 3, 4, 5, 6};
     ads->LcAdDelay = 2.0f;
     ads->LfAdDelay = 3.0f;
@@ -248,6 +258,7 @@ TEST_F(AdManagerTest, EachPageShowsAfterItsOwnDelay) {
 
 TEST_F(AdManagerTest, PendingShowsAreNeverCancelled) {
     StartAds();
+    QuietNetworks();
     ads->LcAdDelay = 1.0f;
     TakeCalls();
     // Two reports in quick succession schedule two calls; the gap lets one through.
@@ -255,7 +266,7 @@ TEST_F(AdManagerTest, PendingShowsAreNeverCancelled) {
     StepSeconds(0.2f);
     ads->RunActions(PageType::LC, 1, 0);
     StepSeconds(1.5f);
-    EXPECT_EQ(TakeCalls(), Calls{"1:ShowInterstitial"});
+    EXPECT_EQ(LogCount("--- ShowAd rotation"), 2);
     EXPECT_EQ(LogCount(" Waiting for addelay time"), 1);
 
     // A page left before its delay still gets its interstitial, in the next scene.
@@ -265,7 +276,8 @@ TEST_F(AdManagerTest, PendingShowsAreNeverCancelled) {
     SceneManager::LoadScene("Theme_1");
     StepSeconds(2.5f);
     EXPECT_EQ(ActiveScene(), "Theme_1");
-    EXPECT_EQ(TakeCalls(), (Calls{"2:IsReady", "2:Show:default"}));
+    // The second turn goes to network two, which has nothing ready.
+    EXPECT_EQ(TakeCalls(), (Calls{"2:IsReady"}));
 }
 
 TEST_F(AdManagerTest, RatingAndGiftBoxFollowTheLevelCompletePage) {
@@ -273,6 +285,8 @@ TEST_F(AdManagerTest, RatingAndGiftBoxFollowTheLevelCompletePage) {
     ads->RatingPopInLevels = {3};
     ads->GiftPopInLevels = {3};
     ads->LcAdDelay = 0.5f;
+    ads->RunActions(PageType::InGame, 3, 0);
+    StepSeconds(1.1f);
     TakeCalls();
 
     ads->RunActions(PageType::LC, 3, 800);
@@ -280,14 +294,17 @@ TEST_F(AdManagerTest, RatingAndGiftBoxFollowTheLevelCompletePage) {
     EXPECT_EQ(TakeCalls(), Calls{});
     StepSeconds(0.2f);
     EXPECT_EQ(TakeCalls(), Calls{"1:ShowInterstitial"});
+    // The ad holds the game's clock, so the rating page, due one second after the page, and
+    // the gift box both wait for it to close.
+    StepSeconds(2.0f);
     EXPECT_FALSE(ratePage->gameObject()->activeSelf());
-    StepSeconds(0.5f);
-    // One second after the page: the rating page; the gift box waits for the ad to close.
-    EXPECT_TRUE(ratePage->gameObject()->activeSelf());
     EXPECT_FALSE(giftBox->gameObject()->activeSelf());
-    controller->HandleOnAdClosed();
-    EXPECT_EQ(TakeCalls(), Calls{"1:DestroyInterstitial"});
+    ASSERT_TRUE(StepUntilAdsClose());
+    EXPECT_EQ(TakeCalls(), (Calls{"1:DestroyInterstitial"}));
     EXPECT_TRUE(giftBox->gameObject()->activeSelf());
+    EXPECT_FALSE(ratePage->gameObject()->activeSelf());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(ratePage->gameObject()->activeSelf());
 
     // Held back by the gap, the gift box is offered at once.
     giftBox->Close();
@@ -301,6 +318,7 @@ TEST_F(AdManagerTest, RatingAndGiftBoxFollowTheLevelCompletePage) {
 
 TEST_F(AdManagerTest, RatingAndGiftBoxStayClosedWhereTheRulesSaySo) {
     StartAds();
+    TakeCalls();
     ads->RotationAdsList = {1};
     ads->SetInitialAdIndex();
     struct Case {
@@ -331,13 +349,13 @@ TEST_F(AdManagerTest, RatingAndGiftBoxStayClosedWhereTheRulesSaySo) {
                                            : NetworkReachability::NotReachable);
         ratePage->Close();
         giftBox->Close();
+        controller->RequestNetworkOneInterstitial();
+        StepSeconds(1.1f);
         ads->RunActions(PageType::LC, c.level, 0);
+        Step();
+        // The viewer closes the interstitial it was shown.
+        ASSERT_TRUE(StepUntilAdsClose());
         StepSeconds(1.5f);
-        // The network closes the interstitial it showed.
-        const Calls calls = TakeCalls();
-        if (std::find(calls.begin(), calls.end(), "1:ShowInterstitial") != calls.end()) {
-            controller->HandleOnAdClosed();
-        }
         EXPECT_EQ(ratePage->gameObject()->activeSelf(), c.rating);
         EXPECT_EQ(giftBox->gameObject()->activeSelf(), c.gift);
     }

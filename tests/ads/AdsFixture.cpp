@@ -6,9 +6,11 @@
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/AnalyticsController.h"
+#include "ads/CoinsAddedPopUp.h"
 #include "ads/ConfigServer.h"
 #include "ads/GiftBoxPopUp.h"
 #include "ads/WatchToUnlockPopUp.h"
+#include "ads/WelcomeGiftPage.h"
 #include "ads/XMLReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -18,12 +20,18 @@
 #include "platform/net/OfflineMode.h"
 #include "platform/net/Reachability.h"
 #include "platform/sdk/AdNetworkCalls.h"
+#include "platform/sdk/AdNetworkOne.h"
+#include "platform/sdk/AdNetworkTwo.h"
+#include "platform/sdk/AdSandboxSettings.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
+#include "platform/sdk/SandboxAdPage.h"
+#include "platform/ui/Toast.h"
 #include "promo/MenuAdPage.h"
 #include "promo/RatePage.h"
 #include "scenes/AdLayerBuilder.h"
 #include "state/DontDestroyOnLoad.h"
+#include "state/StoreManager.h"
 
 using namespace br;
 
@@ -47,17 +55,17 @@ void AdsFixture::SetUp() {
     OfflineMode::Set(false);
     AnalyticsService::SetOutputFolder({});
     Application::SetIdentifier("com.example.busrace");
+    AdSandboxSettings::ResetLaunch();
     Random::InitState(20240611);
     Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
+    Toast::SetObserver([this](const std::string& text) { toasts.push_back(text); });
     Engine::Get().RegisterScene("Startup", 0, [this](Scene&) {
         // Kept across loads here, so tests can see the manager hide it on the menu's arrival.
         loading = GameObject::Create("Loading");
         loading->AddComponent<DontDestroyOnLoad>();
         AdLayerBuilder::Build(loading);
-        giftBox = PersistentPage<GiftBoxPopUp>("GiftBoxPopUp");
         ratePage = PersistentPage<RatePage>("RatePage");
-        watchToUnlock = PersistentPage<WatchToUnlockPopUp>("WatchToUnlockPopUp");
     });
     Engine::Get().RegisterScene("Menu", 1, [this](Scene&) {
         ++menuLoads;
@@ -70,6 +78,7 @@ void AdsFixture::TearDown() {
     GameTest::TearDown();
     Engine::Get().UnregisterAllScenes();
     Log::SetSink(nullptr);
+    Toast::SetObserver(nullptr);
 }
 
 void AdsFixture::LoadStartup(const std::string& configBase) {
@@ -80,6 +89,10 @@ void AdsFixture::LoadStartup(const std::string& configBase) {
     reader = FindObjectOfType<XMLReader>();
     controller = AdController::instance.Get();
     analytics = AnalyticsController::Instance.Get();
+    giftBox = GiftBoxPopUp::instance.Get();
+    watchToUnlock = WatchToUnlockPopUp::instance.Get();
+    coinsPopUp = CoinsAddedPopUp::instance.Get();
+    welcomeGift = WelcomeGiftPage::instance.Get();
 }
 
 void AdsFixture::StartAds(const std::string& configBase) {
@@ -118,4 +131,24 @@ int AdsFixture::LogCount(const std::string& fragment) const {
 
 std::string AdsFixture::ActiveScene() const {
     return SceneManager::GetActiveScene().name();
+}
+
+void AdsFixture::QuietNetworks() {
+    AdNetworkOne::Get().sandbox.LoadSucceeds = false;
+    AdNetworkTwo::Get().sandbox.Ready = false;
+}
+
+bool AdsFixture::AdShowing() {
+    const AdNetworkOne* one = AdNetworkOne::instance.Get();
+    const AdNetworkTwo* two = AdNetworkTwo::instance.Get();
+    return (one && one->page().showing()) || (two && two->page().showing());
+}
+
+bool AdsFixture::StepUntilAdsClose(float seconds) {
+    return runner.StepUntil([] { return !AdShowing(); },
+                            static_cast<int>(seconds / runner.frameDelta()) + 1);
+}
+
+int AdsFixture::Coins() {
+    return StoreManager::GET_COINS();
 }

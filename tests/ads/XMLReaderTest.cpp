@@ -116,15 +116,19 @@ TEST_F(XMLReaderTest, AReturningPlayerMeetsTheMenuAsSoonAsItsPictureArrives) {
         PrefsStore::SetString("IsGotWelcomeGift", c.tookWelcomeGift ? "true" : "false");
         ServeEverything();
         LoadStartup(server.BaseUrl());
-        WelcomeGiftPage* welcome =
-            GameObject::Create("WelcomeGiftPage")->AddComponent<WelcomeGiftPage>();
         Step();
-        if (c.welcomeShowing) welcome->Open();
+        if (c.welcomeShowing) welcomeGift->Open();
         ASSERT_TRUE(StepUntil([&] { return !ads->menuAdImg.empty(); }));
         Step();
         EXPECT_EQ(menuLoads == 1, c.early);
         StepSeconds(8.5f);
-        EXPECT_EQ(menuLoads, 1);
+        // The menu waits for a welcome gift on the screen to be claimed, then comes at once.
+        EXPECT_EQ(menuLoads, c.welcomeShowing ? 0 : 1);
+        if (c.welcomeShowing) {
+            welcomeGift->claimBtnClick();
+            Step(2);
+            EXPECT_EQ(menuLoads, 1);
+        }
     }
 }
 

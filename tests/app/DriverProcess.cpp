@@ -74,11 +74,12 @@ int RunBusrace(const std::string& flags, std::string* stderrText) {
     return code;
 }
 
-LiveDriver::LiveDriver(const std::string& flags, bool asNobody) {
+LiveDriver::LiveDriver(const std::string& flags, bool asNobody, bool online) {
     int in[2];
     int out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
-    std::string command = std::string(BUSRACE_BINARY) + " --drive --offline " + flags;
+    std::string command =
+        std::string(BUSRACE_BINARY) + (online ? " --drive " : " --drive --offline ") + flags;
     if (asNobody && geteuid() == 0) command = "exec runuser -u nobody -- " + command;
     pid_ = fork();
     if (pid_ == 0) {

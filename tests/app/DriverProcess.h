@@ -33,8 +33,8 @@ private:
 class LiveDriver {
 public:
     // With asNobody set and the test running as root, the game runs as user "nobody", so that
-    // file permissions apply to it.
-    explicit LiveDriver(const std::string& flags, bool asNobody = false);
+    // file permissions apply to it. It runs --offline unless `online` is set.
+    explicit LiveDriver(const std::string& flags, bool asNobody = false, bool online = false);
     ~LiveDriver();
     LiveDriver(const LiveDriver&) = delete;
     LiveDriver& operator=(const LiveDriver&) = delete;

@@ -126,8 +126,8 @@ TEST(DriverProcessTest, AdCallsAndProgressionEventsAreReportedInTheirForms) {
     const json& race = run.replies[7];
     EXPECT_EQ(race["analytics"], json::parse(R"([{"status":"Start","name":"Level_4"},
                                                  {"status":"Complete","name":"Level_4"}])"));
-    EXPECT_EQ(race["ads"], json::parse(R"([{"network":1,"op":"LoadRewardedVideo"},
-                                           {"network":1,"op":"ShowInterstitial"}])"));
+    // Offline no interstitial loads, so the level-complete turn finds nothing to show.
+    EXPECT_EQ(race["ads"], json::parse(R"([{"network":1,"op":"LoadRewardedVideo"}])"));
     EXPECT_EQ(run.replies[8]["value"], true);
 
     std::ifstream file(data.path() + "/analytics.jsonl");
@@ -248,6 +248,9 @@ TEST(DriverProcessTest, MenuIsReachedFromLaunchAndDrivenByName) {
         {
             R"({"cmd":"scene"})",
             R"({"cmd":"step","seconds":8.2})",
+            // The first start's welcome gift holds the start-up screen until it is claimed.
+            R"({"cmd":"click","target":{"path":"AdPopUps/WelcomeGiftPage/PopUp/ClaimBtn"}})",
+            R"({"cmd":"step","frames":2})",
             R"({"cmd":"scene"})",
             R"({"cmd":"static","name":"Menu.Obj"})",
             R"({"cmd":"click","target":{"name":"SinglePlayer"}})",
@@ -261,15 +264,16 @@ TEST(DriverProcessTest, MenuIsReachedFromLaunchAndDrivenByName) {
             R"({"cmd":"static","name":"MultiPlayerPage.PlayerRankNo"})",
         },
         "--offline --data-dir " + data.path());
-    ASSERT_EQ(run.replies.size(), 13u) << run.stderrText;
+    ASSERT_EQ(run.replies.size(), 15u) << run.stderrText;
     EXPECT_EQ(run.replies[0]["index"], 0) << "the start-up scene";
-    EXPECT_EQ(run.replies[2]["name"], "Menu");
-    EXPECT_EQ(run.replies[3]["value"], true);
-    EXPECT_EQ(run.replies[4]["ok"], true) << run.replies[4];
-    EXPECT_EQ(run.replies[5]["ok"], true) << run.replies[5];
-    EXPECT_EQ(run.replies[6]["value"].size(), 12u) << run.replies[6];
-    EXPECT_EQ(run.replies[7]["text"], "PLAY");
-    EXPECT_EQ(run.replies[8]["value"], 1);
-    EXPECT_EQ(run.replies[11]["activeInHierarchy"], true) << "Escape went back from the garage";
-    EXPECT_EQ(run.replies[12]["value"], 15);
+    EXPECT_EQ(run.replies[2]["ok"], true) << run.replies[2];
+    EXPECT_EQ(run.replies[4]["name"], "Menu");
+    EXPECT_EQ(run.replies[5]["value"], true);
+    EXPECT_EQ(run.replies[6]["ok"], true) << run.replies[6];
+    EXPECT_EQ(run.replies[7]["ok"], true) << run.replies[7];
+    EXPECT_EQ(run.replies[8]["value"].size(), 12u) << run.replies[8];
+    EXPECT_EQ(run.replies[9]["text"], "PLAY");
+    EXPECT_EQ(run.replies[10]["value"], 1);
+    EXPECT_EQ(run.replies[13]["activeInHierarchy"], true) << "Escape went back from the garage";
+    EXPECT_EQ(run.replies[14]["value"], 15);
 }

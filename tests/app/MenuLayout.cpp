@@ -9,10 +9,13 @@
 #include "platform/core/Transform.h"
 #include "platform/render/UiTextCache.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTextLayout.h"
 
 namespace br {
 namespace {
@@ -56,45 +59,33 @@ const GameObject* PageOf(const GameObject& object, const GameObject& canvas) {
     return t->gameObject();
 }
 
-// Lines as the interface pass wraps them: at spaces, to the box width.
-std::vector<std::string> Wrap(UiTextCache& cache, std::string_view text, int pixelSize,
-                              float width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string word(text.substr(at, end - at));
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && static_cast<float>(cache.Measure(candidate, pixelSize)) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-        at = end + 1;
+// The box the label's text covers once drawn, in screen pixels: laid out the way the
+// interface pass lays it out, shrunk to fit when it would not.
+Rect TextExtent(UiTextCache& cache, const Text& label, const Canvas& canvas, const Rect& box) {
+    const int wanted =
+        std::max(1, static_cast<int>(std::lround(label.fontSize * canvas.scaleFactor())));
+    const int pixelSize = UiTextLayout::FitPixelSize(label.text, wanted, box.size, true, cache);
+    const auto lines =
+        UiTextLayout::Place(label.text, pixelSize, box.min, box.size, label.alignment, true, cache);
+    if (lines.empty()) return Rect{box.center(), Vector2(0.0f)};
+    Vector2 low = lines.front().min;
+    Vector2 high = lines.front().min + lines.front().size;
+    for (const UiTextLayout::Line& line : lines) {
+        low = glm::min(low, line.min);
+        high = glm::max(high, line.min + line.size);
     }
-    lines.push_back(line);
-    return lines;
+    return Rect{low, high - low};
 }
 
-// The box the label's text covers once drawn, in screen pixels.
-Rect TextExtent(UiTextCache& cache, const Text& label, const Canvas& canvas, const Rect& box) {
-    const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(label.fontSize * canvas.scaleFactor())));
-    float width = 0.0f;
-    const auto lines = Wrap(cache, label.text, pixelSize, box.size.x);
-    for (const std::string& l : lines)
-        width = std::max(width, static_cast<float>(cache.Measure(l, pixelSize)));
-    const float height =
-        static_cast<float>(cache.LineSkip(pixelSize)) * static_cast<float>(lines.size());
-    const int anchor = static_cast<int>(label.alignment);
-    const float across = static_cast<float>(anchor % 3) * 0.5f;
-    const float down = static_cast<float>(anchor / 3) * 0.5f;
-    const float left = box.min.x + (box.size.x - width) * across;
-    const float top = box.max().y - (box.size.y - height) * down;
-    return Rect{Vector2(left, top - height), Vector2(width, height)};
+// The label's drawn text, with a problem noted when it does not fit its box.
+Rect CheckLabel(UiTextCache& cache, const Text& label, const Canvas& canvas, const Rect& box,
+                std::vector<std::string>& problems) {
+    const Rect extent = TextExtent(cache, label, canvas, box);
+    if (!Inside(extent, box, 2.0f)) {
+        problems.push_back(label.gameObject()->Path() + ": \"" + label.text +
+                           "\" does not fit its box");
+    }
+    return extent;
 }
 
 }  // namespace
@@ -112,11 +103,7 @@ std::vector<std::string> CheckMenuLayout(UiTextCache& cache) {
             }
             const Text* label = object.GetComponent<Text>();
             if (label && label->enabled() && !label->text.empty()) {
-                const Rect extent = TextExtent(cache, *label, *canvas, rect);
-                if (!Inside(extent, rect, 2.0f)) {
-                    problems.push_back(object.Path() + ": \"" + label->text +
-                                       "\" does not fit its box");
-                }
+                const Rect extent = CheckLabel(cache, *label, *canvas, rect, problems);
                 if (!SelectableAbove(object)) boxes.push_back({object.Path(), &object, extent});
             }
             if (const auto* s = object.GetComponent<Selectable>(); s && s->isActiveAndEnabled())
@@ -135,6 +122,82 @@ std::vector<std::string> CheckMenuLayout(UiTextCache& cache) {
                 if (IsBelow(*a.object, *b.object) || IsBelow(*b.object, *a.object)) continue;
                 if (Overlap(a.rect, b.rect, 1.0f))
                     problems.push_back(a.path + " overlaps " + b.path);
+            }
+        }
+    }
+    return problems;
+}
+
+namespace {
+
+bool Stretched(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect && rect->anchorMin == Vector2(0.0f) && rect->anchorMax == Vector2(1.0f) &&
+           rect->sizeDelta == Vector2(0.0f);
+}
+
+bool Drawn(const GameObject& object) {
+    if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) return true;
+    const auto* label = object.GetComponent<Text>();
+    return label && label->enabled() && !label->text.empty();
+}
+
+// The screen rectangle of a HUD part and of everything drawn inside it.
+std::optional<Rect> Extent(const Canvas& canvas, GameObject& part) {
+    std::optional<Rect> extent;
+    const auto grow = [&](GameObject& object) {
+        if (!object.activeInHierarchy() || !Drawn(object)) return;
+        const auto* rect = object.GetComponent<RectTransform>();
+        if (!rect) return;
+        const Rect r = ToScreen(canvas, rect->rect());
+        if (!extent) {
+            extent = r;
+            return;
+        }
+        const Vector2 low = glm::min(extent->min, r.min);
+        const Vector2 high = glm::max(extent->max(), r.max());
+        extent = Rect{low, high - low};
+    };
+    grow(part);
+    for (auto* child : part.GetComponentsInChildren<RectTransform>(false))
+        if (child->gameObject() != &part) grow(*child->gameObject());
+    return extent;
+}
+
+// The HUD's boxes: shown elements under `holder`, looking through stretched parts.
+void CollectBoxes(const Canvas& canvas, GameObject& holder, std::vector<Box>& boxes) {
+    for (Transform* child : holder.transform()->children()) {
+        GameObject& part = *child->gameObject();
+        if (!part.activeSelf()) continue;
+        if (Stretched(part)) {
+            CollectBoxes(canvas, part, boxes);
+            continue;
+        }
+        if (const std::optional<Rect> extent = Extent(canvas, part))
+            boxes.push_back({part.Path(), &part, *extent});
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckHudLayout(UiTextCache& cache) {
+    std::vector<std::string> problems;
+    const Rect screen{Vector2(0.0f), Vector2(static_cast<float>(Screen::width()),
+                                             static_cast<float>(Screen::height()))};
+    for (const Canvas* canvas : Canvas::ActiveInDrawOrder()) {
+        canvas->ForEachInDrawOrder([&](GameObject& object, const Rect& canvasRect) {
+            const Text* label = object.GetComponent<Text>();
+            if (label && label->enabled() && !label->text.empty())
+                CheckLabel(cache, *label, *canvas, ToScreen(*canvas, canvasRect), problems);
+        });
+        std::vector<Box> boxes;
+        CollectBoxes(*canvas, *canvas->gameObject(), boxes);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!Inside(boxes[i].rect, screen, 1.0f))
+                problems.push_back(boxes[i].path + " leaves the screen");
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (Overlap(boxes[i].rect, boxes[j].rect, 1.0f))
+                    problems.push_back(boxes[i].path + " overlaps " + boxes[j].path);
             }
         }
     }

@@ -14,4 +14,11 @@ class UiTextCache;
 // Elements hidden by a RectMask are left out. Returns one line per problem.
 std::vector<std::string> CheckMenuLayout(UiTextCache& text);
 
+// Facts about the race's HUD as it is laid out now, in screen pixels: its boxes (each shown
+// element under the canvas or under a part stretched over the whole screen, with everything
+// shown inside it) neither overlap nor leave the screen, and every label's text fits its box.
+// Stretched parts themselves (pages, the crash flash) are not boxes. Returns one line per
+// problem.
+std::vector<std::string> CheckHudLayout(UiTextCache& text);
+
 }  // namespace br

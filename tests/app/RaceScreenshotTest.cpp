@@ -4,13 +4,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "MenuLayout.h"
 #include "RaceWindow.h"
 #include "TestDisplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sky.h"
+#include "platform/render/UiTextCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/OnScreenControls.h"
+#include "race/ChaseCamera.h"
+#include "race/IngameManager.h"
+#include "race/LevelCompletePage.h"
 #include "race/PausePage.h"
 #include "race/UIManager.h"
 
@@ -129,6 +139,189 @@ TEST_F(RaceScreenshotTest, PausePageTitleIsDrawnInsideItsLabel) {
     }
     EXPECT_GT(inside, 100) << "the title's text is drawn";
     EXPECT_LT(elsewhere, inside / 20) << "and nowhere else in the page's box";
+}
+
+// The HUD and the result pages at the three window shapes a player may have: wide, squarer
+// and tall.
+struct Size {
+    int width;
+    int height;
+};
+
+void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+class RaceHudScreenshotTest : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override {
+        if (!display_.available())
+            GTEST_SKIP() << "no display for the window test: " << display_.reason();
+    }
+
+    std::unique_ptr<br::RaceWindow> Race(int level, bool race, float seconds) {
+        br::RaceWindow::Options options;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.level = level;
+        options.race = race;
+        auto window = std::make_unique<br::RaceWindow>(options);
+        if (!window->open()) return nullptr;
+        window->EnterRace();
+        window->Run(seconds);
+        return window;
+    }
+
+    // A pixel of the last frame, x from the left and y from the bottom as the interface counts.
+    Color PixelAt(const Pixels& rgba, int x, int y) const {
+        const int row = GetParam().height - 1 - y;
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(row) * GetParam().width + x) * 4];
+        return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    }
+
+    static br::Rect ScreenRect(const br::GameObject& object) {
+        auto* rect = object.GetComponent<br::RectTransform>();
+        const br::Canvas* canvas = rect->canvas();
+        const br::Vector2 min = canvas->CanvasToScreen(rect->rect().min);
+        return br::Rect{min, canvas->CanvasToScreen(rect->rect().max()) - min};
+    }
+
+    TestDisplay display_;
+};
+
+TEST_P(RaceHudScreenshotTest, HudBoxesStayApartAndLabelsStayInside) {
+    struct State {
+        const char* name;
+        int level;
+        bool race;
+        float seconds;
+        bool arrows;
+    };
+    // The first level's help is up for its first seconds; a race counts down first and shows
+    // its progress bar instead of the timer and the health bar.
+    for (const State& state :
+         {State{"help", 1, false, 1.0f, false}, State{"driving", 2, false, 6.0f, false},
+          State{"arrows", 2, false, 6.0f, true}, State{"race count-down", 1, true, 1.0f, false},
+          State{"race", 1, true, 7.0f, true}}) {
+        SCOPED_TRACE(state.name);
+        auto window = Race(state.level, state.race, state.seconds);
+        if (!window) GTEST_SKIP() << "no OpenGL 3.3 core window on this display";
+        br::UiTextCache text;
+        ASSERT_TRUE(text.ready());
+        if (state.arrows) {
+            br::UIManager::Obj->ChangeSteer();
+            window->Run(0.2f);
+        }
+        for (const std::string& problem : br::CheckHudLayout(text)) ADD_FAILURE() << problem;
+        EXPECT_EQ(window->TakeGlErrors(), 0);
+    }
+}
+
+TEST_P(RaceHudScreenshotTest, SteeringWheelTurnsAboutItsCentre) {
+    // The red mark on top of the rim goes round the wheel's centre as the wheel turns, and
+    // the wheel never leaves its place.
+    auto window = Race(1, false, 1.0f);
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 core window on this display";
+    br::GameObject* wheel = br::GameObject::Find("SteeringWheel");
+    ASSERT_NE(wheel, nullptr);
+    auto* controls = br::IngameManager::Obj->Controlls->GetComponent<br::OnScreenControls>();
+    const br::Rect area = ScreenRect(*wheel);
+    const float radius = area.size.x * 0.5f;
+    for (const float angle : {0.0f, 60.0f, -90.0f, 150.0f}) {
+        SCOPED_TRACE(angle);
+        controls->SetWheelAngle(angle);
+        window->Frame();
+        const float drawn = -wheel->transform()->eulerAngles().z;
+        const Pixels rgba = window->Pixels();
+        br::Vector2 sum(0.0f);
+        int marks = 0;
+        for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max().y); ++y) {
+            for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max().x); ++x) {
+                const Color c = PixelAt(rgba, x, y);
+                if (c.r > 0.7f && c.g < 0.3f && c.b < 0.3f) {
+                    sum += br::Vector2(x + 0.5f, y + 0.5f);
+                    ++marks;
+                }
+            }
+        }
+        ASSERT_GT(marks, 10) << "the mark is drawn inside the wheel's own box";
+        const br::Vector2 mark = sum / static_cast<float>(marks) - area.center();
+        EXPECT_NEAR(glm::length(mark), 0.89f * radius, 0.12f * radius);
+        // Turning right (a positive angle) takes the mark clockwise from the top.
+        const float markAngle = glm::degrees(std::atan2(mark.x, mark.y));
+        float difference = std::fmod(markAngle - drawn + 540.0f, 360.0f) - 180.0f;
+        EXPECT_NEAR(difference, 0.0f, 8.0f) << "mark at " << markAngle << " degrees";
+    }
+}
+
+TEST_P(RaceHudScreenshotTest, RaceResultPageNamesTheWinner) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        auto window = Race(1, true, 1.0f);
+        if (!window) GTEST_SKIP() << "no OpenGL 3.3 core window on this display";
+        br::UiTextCache text;
+        (won ? br::LevelCompletePage::IsPlayerFirst : br::LevelCompletePage::IsAiFirst) = true;
+        br::UIManager::Obj->ShowLevelComplete();
+        window->Run(0.5f);
+        br::LevelCompletePage* page = br::LevelCompletePage::Obj.Get();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Title_Txt->text, won ? "YOU WIN" : "YOU LOST");
+        EXPECT_EQ(page->LevelScore_Txt->text, "500") << "the stake, not a dash";
+        EXPECT_EQ(page->RaceReward_Txt->text, won ? "1000" : "0");
+        for (const std::string& problem : br::CheckMenuLayout(text)) ADD_FAILURE() << problem;
+        // The title is drawn in its colour inside its own box.
+        const Pixels rgba = window->Pixels();
+        const br::Rect title = ScreenRect(*page->Title_Txt->gameObject());
+        const Color colour = page->Title_Txt->color;
+        int inside = 0;
+        for (int y = static_cast<int>(title.min.y); y < static_cast<int>(title.max().y); ++y) {
+            for (int x = static_cast<int>(title.min.x); x < static_cast<int>(title.max().x); ++x) {
+                const Color c = PixelAt(rgba, x, y);
+                if (std::fabs(c.r - colour.r) + std::fabs(c.g - colour.g) +
+                        std::fabs(c.b - colour.b) <
+                    0.15f)
+                    ++inside;
+            }
+        }
+        EXPECT_GT(inside, 150) << "the title shows";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RaceHudScreenshotTest,
+                         ::testing::Values(Size{1280, 720}, Size{800, 600}, Size{500, 700}));
+
+TEST_F(RaceScreenshotTest, WaterLiesOverTheGrassWithoutFlicker) {
+    // Level 15's first pond seen from a low angle, where two sheets at one height fight the
+    // most: every frame shows water all over it, never grass.
+    auto window = Race(15, 1.0f);
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 core window on this display";
+    br::GameObject* water = br::GameObject::Find("Water_0");
+    ASSERT_NE(water, nullptr);
+    br::GameObject* eye = br::GameObject::FindWithTag(br::Camera::MainCameraTag);
+    eye->GetComponent<br::ChaseCamera>()->SetEnabled(false);
+    const br::Vector3 pond = water->transform()->position();
+    const Color sheet = water->GetComponent<br::MeshRenderer>()->sharedMaterial()->color;
+    for (const float distance : {40.0f, 90.0f}) {
+        SCOPED_TRACE(distance);
+        eye->transform()->SetPosition(pond + br::Vector3(-distance, 6.0f, -6.0f));
+        eye->transform()->LookAt(pond);
+        for (int frame = 0; frame < 3; ++frame) {
+            window->Frame();
+            const Pixels rgba = window->Pixels();
+            // A small patch around the pond's middle, where only water lies.
+            int grass = 0;
+            int wet = 0;
+            for (int row = Height / 2 - 2; row <= Height / 2 + 2; ++row) {
+                for (int x = Width / 2 - 8; x <= Width / 2 + 8; ++x) {
+                    const Color c = At(rgba, x, row);
+                    const float toWater = std::fabs(c.r - sheet.r) + std::fabs(c.g - sheet.g) +
+                                          std::fabs(c.b - sheet.b);
+                    (c.g > c.b + 0.05f && toWater > 0.2f ? grass : wet) += 1;
+                }
+            }
+            EXPECT_EQ(grass, 0) << wet << " water pixels";
+        }
+    }
 }
 
 }  // namespace

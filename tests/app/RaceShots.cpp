@@ -4,9 +4,11 @@
 //
 // Needs an X display (run it under `xvfb-run -a -s "-screen 0 1280x720x24"`). For every size
 // (default 1280x720 and 800x600) it writes race-level{1,3,8}*.png and race-mode.png (a race picks
-// its own level) with the HUD after a few seconds of autoplay, two near a traffic light,
-// track-{bulb,bay,drop,bend}.png with the bus set down before the traffic's turning bulb and bay, a
-// drop and a bend, and page-{pause,resume,complete,fail}.png on level 1.
+// its own level) with the HUD after a few seconds of autoplay, two near a traffic light, one
+// each near a booster pad, the finish gate and level 15's water, track-{bulb,bay,drop,bend}.png
+// with the bus set down before the traffic's turning bulb and bay, a drop and a bend, and
+// page-{pause,resume,complete,fail}.png on level 1, a crash's flash, and the result page of a
+// race won.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,10 +18,13 @@
 #include <vector>
 
 #include "RaceWindow.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "race/CrashFeedback.h"
 #include "race/IngameManager.h"
+#include "race/LevelCompletePage.h"
 #include "race/UIManager.h"
 #include "tracks/TrackNames.h"
 
@@ -31,11 +36,19 @@ struct Shot {
     bool race;
     float seconds;
     std::function<void(br::UIManager&)> page;
-    // Drive on (up to a minute) until a traffic light is this close to the bus; 0 = no wait.
-    float signalWithin = 0.0f;
+    // Drive on (up to a minute) until something of these tags, or named with this prefix,
+    // is this close to the bus; 0 = no wait.
+    float within = 0.0f;
+    std::vector<std::string> tags = {};
+    std::string namePrefix = {};
+    // Seconds drawn between the page action and the picture.
+    float settle = 1.5f;
     // Instead of autoplay: the bus stands where this puts it (views of the track).
     std::function<void()> stage = {};
 };
+
+const std::vector<std::string> Signals = {br::TrackNames::RedSignalTag,
+                                          br::TrackNames::GreenSignalTag};
 
 // The driving line's waypoints, in order.
 std::vector<br::Vector3> DrivingLine() {
@@ -63,17 +76,25 @@ void StandOnLine(int index, bool backwards = false) {
     bus->SetEulerAngles(br::Vector3(0.0f, heading < 0.0f ? heading + 360.0f : heading, 0.0f));
 }
 
-// Distance from the player's bus to the nearest traffic light; huge without either.
-float SignalDistance() {
+// Distance from the player's bus to the nearest thing the shot waits for; huge without either.
+float Distance(const Shot& shot) {
     const br::IngameManager* level = br::IngameManager::Obj.Get();
     const br::GameObject* bus = level ? level->_player.Get() : nullptr;
     if (!bus) return 1e9f;
     float nearest = 1e9f;
-    for (const char* tag : {br::TrackNames::RedSignalTag, br::TrackNames::GreenSignalTag}) {
-        for (br::GameObject* signal : br::GameObject::FindGameObjectsWithTag(tag)) {
-            nearest = std::min(nearest, glm::distance(signal->transform()->position(),
-                                                      bus->transform()->position()));
-        }
+    const auto measure = [&](const br::GameObject& thing) {
+        nearest = std::min(
+            nearest, glm::distance(thing.transform()->position(), bus->transform()->position()));
+    };
+    for (const std::string& tag : shot.tags) {
+        for (br::GameObject* thing : br::GameObject::FindGameObjectsWithTag(tag)) measure(*thing);
+    }
+    if (!shot.namePrefix.empty()) {
+        br::Engine::Get().ForEachObject([&](br::GameObject& object) {
+            if (object.activeInHierarchy() && object.name().rfind(shot.namePrefix, 0) == 0)
+                measure(object);
+            return true;
+        });
     }
     return nearest;
 }
@@ -93,15 +114,15 @@ bool Take(const Shot& shot, int width, int height, const std::filesystem::path& 
         shot.stage();
     }
     window.Run(shot.seconds);
-    for (int frame = 0; shot.signalWithin > 0.0f && frame < 1800; ++frame) {
-        if (SignalDistance() < shot.signalWithin) break;
+    for (int frame = 0; shot.within > 0.0f && frame < 1800; ++frame) {
+        if (Distance(shot) < shot.within) break;
         window.Run(1.0f / 30.0f);
     }
     if (shot.page) {
         br::UIManager* pages = br::UIManager::Obj.Get();
         if (!pages) return false;
         shot.page(*pages);
-        window.Run(1.5f);
+        window.Run(shot.settle);
     }
     const std::string path =
         (folder / (shot.name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
@@ -126,21 +147,40 @@ int main(int argc, char** argv) {
         {"race-level1", 1, false, 7.0f, {}},
         {"race-mode", 1, true, 7.0f, {}},
         {"race-level3-night", 3, false, 9.0f, {}},
-        {"race-level3-signal", 3, false, 6.0f, {}, 40.0f},
+        {"race-level3-signal", 3, false, 6.0f, {}, 40.0f, Signals},
         {"race-level8", 8, false, 9.0f, {}},
-        {"race-level8-signal", 8, false, 6.0f, {}, 40.0f},
+        {"race-level8-signal", 8, false, 6.0f, {}, 40.0f, Signals},
+        {"race-booster", 5, false, 0.2f, {}, 48.0f, {br::TrackNames::BoosterTag}},
+        {"race-finish", 1, false, 5.0f, {}, 38.0f, {br::TrackNames::FinishTag}},
+        {"race-level15-water", 15, false, 3.0f, {}, 70.0f, {}, "Water_"},
         {"race-countdown", 1, false, 1.0f, {}},
         // The traffic's turning bulb behind the start, seen from the road; the bay it turns in
         // before the finish; warning boards at a drop; barriers round a bend.
-        {"track-bulb", 4, false, 2.0f, {}, 0.0f, [] { StandOnLine(1, true); }},
-        {"track-bay", 4, false, 2.0f, {}, 0.0f, [] { StandOnLine(-20); }},
-        {"track-drop", 7, false, 2.0f, {}, 0.0f, [] { StandOnLine(55); }},
-        {"track-bend", 3, false, 2.0f, {}, 0.0f, [] { StandOnLine(10); }},
+        {"track-bulb", 4, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(1, true); }},
+        {"track-bay", 4, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(-20); }},
+        {"track-drop", 7, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(55); }},
+        {"track-bend", 3, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(10); }},
         {"page-pause", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowPausePage(); }},
         {"page-resume", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowResumePage(); }},
         {"page-complete", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelComplete(); }},
         {"page-fail", 1, false, 6.0f,
          [](br::UIManager& ui) { ui.ShowLevelFail(br::FailReason::Wrecked); }},
+        {"page-race-won", 1, true, 6.0f,
+         [](br::UIManager& ui) {
+             br::LevelCompletePage::IsPlayerFirst = true;
+             ui.ShowLevelComplete();
+         }},
+        {"race-crash",
+         1,
+         false,
+         6.0f,
+         [](br::UIManager&) {
+             if (br::CrashFeedback* crash = br::CrashFeedback::Obj.Get()) crash->Crash(1.0f);
+         },
+         0.0f,
+         {},
+         {},
+         0.1f},
     };
     int failed = 0;
     for (const auto& [w, h] : sizes) {

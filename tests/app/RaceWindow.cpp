@@ -34,7 +34,6 @@ RaceWindow::RaceWindow(const Options& options) : options_(options) {
     Random::InitState(options_.seed);
     GameStatics::RegisterAll();
     GameScenes::RegisterAll();
-    SoundBank::Load();
     WindowSettings settings;
     settings.width = options_.width;
     settings.height = options_.height;
@@ -47,6 +46,9 @@ RaceWindow::RaceWindow(const Options& options) : options_(options) {
     std::vector<EngineSystem*> gameSystems;
     if (options_.autoplay) gameSystems.push_back(autoplay_.get());
     services_ = std::make_unique<EngineServices>(nullptr, window_.get(), gameSystems);
+    // As the game does: clips are made on other threads only once the window and the audio
+    // device are open, for opening them may fork a helper process.
+    SoundBank::Load();
 }
 
 RaceWindow::~RaceWindow() {
@@ -86,6 +88,11 @@ std::vector<std::uint8_t> RaceWindow::Pixels() const {
 
 bool RaceWindow::Save(const std::string& path) const {
     return window_->SaveScreenshot(path);
+}
+
+float RaceWindow::RenderScale() const {
+    const GlRenderer* renderer = services_ ? services_->renderer() : nullptr;
+    return renderer ? renderer->renderScale() : 0.0f;
 }
 
 int RaceWindow::TakeGlErrors() {

@@ -51,6 +51,8 @@ public:
     bool Save(const std::string& path) const;
     // GL errors seen so far.
     int TakeGlErrors();
+    // The share of the window's size the 3D pass is drawn at.
+    float RenderScale() const;
 
 private:
     Options options_;

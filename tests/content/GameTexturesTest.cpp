@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Texture.h"
+#include "platform/render/TextureFactory.h"
 
 TEST(GameTexturesTest, LaneMarkingsPaintEdgesAndDashesOnAsphalt) {
     auto texture = br::GameTextures::LaneMarkings(2, 200, 100);
@@ -17,4 +18,14 @@ TEST(GameTexturesTest, LaneMarkingsPaintEdgesAndDashesOnAsphalt) {
     EXPECT_LT(brightness(100, 90), 100);  // the gap between dashes
     EXPECT_GT(brightness(9, 50), 180);    // the solid edge lines
     EXPECT_GT(brightness(190, 90), 180);
+}
+
+TEST(GameTexturesTest, PicturesAreSharedPerArguments) {
+    // A track asks for the same building walls dozens of times; one picture serves them all.
+    EXPECT_EQ(br::GameTextures::BuildingWindows(64, true),
+              br::GameTextures::BuildingWindows(64, true));
+    EXPECT_NE(br::GameTextures::BuildingWindows(64, true),
+              br::GameTextures::BuildingWindows(64, false));
+    EXPECT_NE(br::TextureFactory::Solid({1.0f, 0.0f, 0.0f, 1.0f}),
+              br::TextureFactory::Solid({0.0f, 1.0f, 0.0f, 1.0f}));
 }

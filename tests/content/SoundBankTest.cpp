@@ -18,10 +18,13 @@ protected:
 };
 
 TEST_F(SoundBankTest, EveryClipIsThereAudibleAndClean) {
-    const std::string_view names[] = {
-        ClipNames::EngineLoop,          ClipNames::Siren,       ClipNames::MenuMusic,
-        ClipNames::LevelSelectionMusic, ClipNames::RaceMusic,   ClipNames::WinJingle,
-        ClipNames::FailJingle,          ClipNames::ButtonClick, ClipNames::OpponentShuffle};
+    const std::string_view names[] = {ClipNames::EngineLoop,      ClipNames::Siren,
+                                      ClipNames::MenuMusic,       ClipNames::LevelSelectionMusic,
+                                      ClipNames::RaceMusic,       ClipNames::WinJingle,
+                                      ClipNames::FailJingle,      ClipNames::ButtonClick,
+                                      ClipNames::OpponentShuffle, ClipNames::BusEngine,
+                                      ClipNames::Crash,           ClipNames::Horn,
+                                      ClipNames::TyreSkid};
     EXPECT_EQ(SoundBank::All().size(), std::size(names));
     for (std::string_view name : names) {
         SCOPED_TRACE(std::string(name));
@@ -59,7 +62,7 @@ TEST_F(SoundBankTest, LoopsAreSeamless) {
         const float beside = std::max(std::fabs(d[1] - d[0]), std::fabs(d[n - 1] - d[n - 2]));
         EXPECT_LE(seam, 2.0f * beside + 0.01f);
     }
-    EXPECT_EQ(loops, 6);
+    EXPECT_EQ(loops, 9);
     EXPECT_TRUE(SoundBank::IsLoop(ClipNames::RaceMusic));
     EXPECT_FALSE(SoundBank::IsLoop(ClipNames::WinJingle));
 }
@@ -82,6 +85,21 @@ TEST_F(SoundBankTest, WritesWavFiles) {
     EXPECT_EQ(std::filesystem::file_size(click),
               44u + 2u * SoundBank::Get(ClipNames::ButtonClick)->data().size());
     std::filesystem::remove_all(folder);
+}
+
+// Clips are made in the background: a load dropped at once, or asked for before it is done,
+// still ends with whole clips and no thread left behind.
+TEST_F(SoundBankTest, UnloadingOrAskingWhileClipsAreMadeIsSafe) {
+    SoundBank::Unload();
+    SoundBank::Load();
+    SoundBank::Unload();
+    EXPECT_FALSE(SoundBank::loaded());
+    EXPECT_EQ(SoundBank::Get(ClipNames::RaceMusic), nullptr);
+    SoundBank::Load();
+    const auto music = SoundBank::Get(ClipNames::RaceMusic);
+    ASSERT_NE(music, nullptr);
+    EXPECT_GT(music->length(), 4.0f);
+    EXPECT_EQ(SoundBank::All().size(), 13u) << "every clip, once";
 }
 
 }  // namespace

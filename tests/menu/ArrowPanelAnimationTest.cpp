@@ -1,5 +1,6 @@
 #include "menu/ArrowPanelAnimation.h"
 
+#include <memory>
 #include <ostream>
 
 #include "MenuFixture.h"
@@ -45,6 +46,31 @@ TEST_P(ArrowPanelAnimationTest, ScrollsOneAxisWithGameTimeAndKeepsTheOther) {
     const Vector2 offset = renderer->material().mainTextureOffset;
     EXPECT_FLOAT_EQ(offset.x, c.front ? 0.3f : expected);
     EXPECT_FLOAT_EQ(offset.y, c.front ? expected : 0.7f);
+}
+
+TEST_F(MenuFixture, ArrowPanelScrollsTheMaterialItsIndexNames) {
+    // The second of two materials scrolls; the first gives the other axis and stays put.
+    GameObject* panel = GameObject::Create("ArrowPanel");
+    auto* renderer = panel->AddComponent<MeshRenderer>();
+    auto base = std::make_shared<Material>("Base");
+    base->mainTextureOffset = Vector2(0.0f, 0.4f);
+    auto arrows = std::make_shared<Material>("Arrows");
+    renderer->SetSharedMaterials({base, arrows});
+    auto* scroll = panel->AddComponent<ArrowPanelAnimation>();
+    scroll->indexValue = 1;
+    runner.StepSeconds(1.0f);
+    EXPECT_EQ(renderer->sharedMaterials()[0], base) << "the first material is left shared";
+    EXPECT_EQ(base->mainTextureOffset, Vector2(0.0f, 0.4f));
+    const Vector2 moved = renderer->sharedMaterials()[1]->mainTextureOffset;
+    EXPECT_FLOAT_EQ(moved.x, Time::time());
+    EXPECT_FLOAT_EQ(moved.y, 0.4f);
+    EXPECT_EQ(arrows->mainTextureOffset, Vector2(0.0f)) << "the renderer scrolls its own copy";
+
+    // An index the renderer has no material for scrolls nothing.
+    scroll->indexValue = 2;
+    runner.StepSeconds(0.5f);
+    EXPECT_EQ(renderer->materialCount(), 2u);
+    EXPECT_FLOAT_EQ(renderer->sharedMaterials()[1]->mainTextureOffset.x, moved.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -87,32 +87,43 @@ TEST_F(LevelCompletePageTest, PaymentsStayInRangeOverManyDraws) {
     EXPECT_GT(high, 980);
 }
 
-TEST_F(LevelCompletePageTest, RaceWinnerGetsTwiceTheStake) {
+struct RaceResultCase {
+    bool playerFirst;
+    int coinsAfter;
+    const char* title;
+    const char* prize;
+};
+
+class LevelCompleteRaceTest : public RaceFixture,
+                              public ::testing::WithParamInterface<RaceResultCase> {};
+
+TEST_P(LevelCompleteRaceTest, TheWinnerGetsTwiceTheStakeAndThePageNamesTheWinner) {
+    // The page tells a race's result: its title by the winner, then the stake, the prize won
+    // and the balance after it. A loser is paid nothing, and a race unlocks nothing.
+    const RaceResultCase c = GetParam();
     Menu::isSinglePlayer = false;
     SelectMultiLevel::BetAmount = 500;
-    StoreManager::SET_COINS(0);
-    BuildRace();
-    Step();
-    LevelCompletePage::IsPlayerFirst = true;
-    ui->ShowLevelComplete();
-    EXPECT_EQ(StoreManager::GET_COINS(), 1000);
-    EXPECT_EQ(scoreText->text, "");
-    EXPECT_FALSE(Opponent()->activeSelf());
-    EXPECT_EQ(reports.back(), (PageReport{RaceHooks::LC, LevelSelectionPage::CurrentLevel, 1000}));
-}
-
-TEST_F(LevelCompletePageTest, RaceLoserGetsNothing) {
-    Menu::isSinglePlayer = false;
     StoreManager::SET_COINS(0);
     PrefsStore::SetInt("LEVELSUNLOCK", 1);
     BuildRace();
     Step();
-    LevelCompletePage::IsAiFirst = true;
+    (c.playerFirst ? LevelCompletePage::IsPlayerFirst : LevelCompletePage::IsAiFirst) = true;
     ui->ShowLevelComplete();
     EXPECT_TRUE(complete->gameObject()->activeSelf());
-    EXPECT_EQ(StoreManager::GET_COINS(), 0);
+    EXPECT_EQ(StoreManager::GET_COINS(), c.coinsAfter);
     EXPECT_EQ(PrefsStore::GetInt("LEVELSUNLOCK"), 1);
+    EXPECT_EQ(titleText->text, c.title);
+    EXPECT_EQ(scoreText->text, "500");
+    EXPECT_EQ(rewardText->text, c.prize);
+    EXPECT_EQ(coinsText->text, std::to_string(c.coinsAfter));
+    EXPECT_FALSE(Opponent()->activeSelf());
+    EXPECT_EQ(reports.back(),
+              (PageReport{RaceHooks::LC, LevelSelectionPage::CurrentLevel, c.coinsAfter}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Winners, LevelCompleteRaceTest,
+                         ::testing::Values(RaceResultCase{true, 1000, "YOU WIN", "1000"},
+                                           RaceResultCase{false, 0, "YOU LOST", "0"}));
 
 TEST_F(LevelCompletePageTest, NextOpensTheMenuOnLevelSelection) {
     BuildRace();
@@ -142,4 +153,113 @@ TEST_F(LevelCompletePageTest, HomeAndRetryLeaveTheMenuFlagClear) {
     Step();
     EXPECT_EQ(ActiveScene(), "Menu");
     EXPECT_FALSE(LevelCompletePage::IsFromLevelCom);
+}
+
+// The level-complete page's video doubles the level's coins once: watched to its end, the
+// coins are paid again, the page shows the doubled amount and the offer goes away.
+class LevelCompleteDoubleTest : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        requests = 0;
+        pending = nullptr;
+        RaceHooks::ShowRewardVideo = [this](std::function<void(bool)> callback) {
+            ++requests;
+            pending = std::move(callback);
+        };
+    }
+    // The video ends; as the ad manager does, the callback is used once.
+    void VideoEnds(bool rewarded) {
+        auto callback = std::move(pending);
+        pending = nullptr;
+        if (callback) callback(rewarded);
+    }
+    bool OfferShown() const { return complete->WatchVideoBtn->activeSelf(); }
+
+    std::function<void(bool)> pending;
+    int requests = 0;
+};
+
+TEST_F(LevelCompleteDoubleTest, AWatchedVideoPaysTheLevelsCoinsOnceMore) {
+    struct Case {
+        const char* name;
+        std::vector<bool> outcomes;  // one press each, and how its video ended
+        bool doubled;
+        int videos;  // asked for; none once the coins are doubled
+    };
+    const Case cases[] = {
+        {"watched", {true}, true, 1},
+        {"closed early", {false}, false, 1},
+        {"closed early, then watched", {false, true}, true, 2},
+        {"watched, then pressed again", {true, true}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StoreManager::SET_COINS(100);
+        BuildRace();
+        Step();
+        ui->ShowLevelComplete();
+        const int coins = std::stoi(coinsText->text);
+        EXPECT_TRUE(OfferShown());
+        for (const bool rewarded : c.outcomes) {
+            complete->WatchVideo();
+            VideoEnds(rewarded);
+        }
+        EXPECT_EQ(StoreManager::GET_COINS(), 100 + (c.doubled ? 2 : 1) * coins);
+        EXPECT_EQ(coinsText->text, std::to_string(c.doubled ? 2 * coins : coins));
+        EXPECT_EQ(OfferShown(), !c.doubled);
+        EXPECT_EQ(requests, c.videos);
+    }
+}
+
+TEST_F(LevelCompleteDoubleTest, NothingIsPaidTwiceNorAfterThePageHasGone) {
+    StoreManager::SET_COINS(0);
+    BuildRace();
+    Step();
+    ui->ShowLevelComplete();
+    const int coins = StoreManager::GET_COINS();
+    // Two callbacks for the same page (a second press while the first video plays).
+    complete->WatchVideo();
+    auto first = pending;
+    complete->WatchVideo();
+    first(true);
+    VideoEnds(true);
+    EXPECT_EQ(StoreManager::GET_COINS(), 2 * coins);
+
+    // A video that ends after the race scene has been left pays nothing.
+    BuildRace();
+    Step();
+    ui->ShowLevelComplete();
+    const int before = StoreManager::GET_COINS();
+    complete->WatchVideo();
+    complete->Next();
+    Step();
+    EXPECT_EQ(ActiveScene(), "Menu");
+    VideoEnds(true);
+    EXPECT_EQ(StoreManager::GET_COINS(), before);
+}
+
+TEST_F(LevelCompleteDoubleTest, TheOfferShowsOnlyWhereThePageShowsItsCoins) {
+    struct Case {
+        const char* name;
+        bool single;
+        bool adLayer;
+        bool shown;
+    };
+    for (const Case c :
+         {Case{"single player", true, true, true}, Case{"multiplayer race", false, true, false},
+          Case{"no ad layer", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!c.adLayer) RaceHooks::ShowRewardVideo = nullptr;
+        Menu::isSinglePlayer = c.single;
+        LevelCompletePage::IsPlayerFirst = true;
+        BuildRace();
+        Step();
+        ui->ShowLevelComplete();
+        EXPECT_EQ(OfferShown(), c.shown);
+    }
 }

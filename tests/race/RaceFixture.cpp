@@ -167,7 +167,11 @@ void RaceFixture::BuildRace() {
     complete->LevelScore_Txt = scoreText;
     complete->RaceReward_Txt = rewardText;
     complete->CoinsEarn_Txt = coinsText;
+    titleText = AddText("Title_Txt", completeObject->transform());
+    titleText->text = "LEVEL COMPLETE";
+    complete->Title_Txt = titleText;
     complete->Loading = Make("Loading", completeObject->transform());
+    complete->WatchVideoBtn = Make("WatchVideoBtn", completeObject->transform());
     ui->_levelComplete = complete;
 
     GameObject* failObject = Make("LevelFailPage");

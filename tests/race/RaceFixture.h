@@ -71,6 +71,7 @@ protected:
     br::Text* rewardText = nullptr;
     br::Text* coinsText = nullptr;
     br::Text* failReasonText = nullptr;
+    br::Text* titleText = nullptr;
     br::Image* damageBar = nullptr;
     br::Image* steerIcon = nullptr;
     br::GameObject* finish = nullptr;

@@ -13,14 +13,19 @@
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/ConfigServer.h"
+#include "ads/WelcomeGiftPage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/Reachability.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/sdk/AdNetworkCalls.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/Application.h"
+#include "scenes/AdLayerBuilder.h"
+#include "state/PrefKeys.h"
 #include "state/SceneNames.h"
+#include "state/StoreManager.h"
 
 using namespace br;
 
@@ -37,6 +42,8 @@ class AdFlowTest : public MenuSceneFixture {
 protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
+        // The first start of the game on this device.
+        PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "false");
         Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
         Application::SetIdentifier("com.example.busrace");
         Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
@@ -128,30 +135,36 @@ TEST_F(AdFlowTest, TheExamplesSteerTheInterstitialsOfTwoLevels) {
     EXPECT_EQ(ads->RotationAdsList, (std::vector<int>{1, 2}));
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"1:Initialize", "2:Initialize"}));
 
-    // The menu after the 8-second wait, the way a player reaches a level.
-    ASSERT_TRUE(runner.StepUntil([] { return SceneName() == SceneNames::Menu; }, 8 * 60 + 10));
-    EXPECT_GE(Time::time(), 8.0f);
+    // The welcome gift holds the start-up screen past its 8-second wait until it is claimed;
+    // the menu then comes at once.
+    runner.StepSeconds(8.5f - Time::time());
+    EXPECT_EQ(SceneName(), SceneNames::Startup);
+    ASSERT_TRUE(IsOpen(WelcomeGiftPage::instance.Get()));
+    Click("ClaimBtn");
+    runner.Step(1);
+    ASSERT_EQ(SceneName(), SceneNames::Menu);
+    EXPECT_EQ(StoreManager::GET_COINS(), AdLayerBuilder::WelcomeGiftReward);
     runner.Step(1);
     Click("SinglePlayer");
 
     // Level 1: the race start loads, the level-complete page shows through network one after
-    // its 1.5 s, and the network closes it.
+    // its 1.5 s, and the viewer closes it.
     PlayLevelFromTheMenu(1);
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"1:LoadRewardedVideo", "1:LoadInterstitial"}));
     runner.StepSeconds(1.6f);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"1:ShowInterstitial"});
-    AdController::instance->HandleOnAdClosed();
+    runner.StepSeconds(3.1f);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"1:DestroyInterstitial"});
 
-    // Level 2, well within the 60-second gap: no load at the start, and the level-complete
-    // turn is held back.
+    // Level 2, well within the 60-second gap: no interstitial load at the start (and the video
+    // loaded for level 1 is still there), and the level-complete turn is held back.
     Click("NextBtn");
     ASSERT_EQ(SceneName(), SceneNames::Menu);
     runner.Step(1);
     PlayLevelFromTheMenu(2);
     runner.StepSeconds(1.6f);
     EXPECT_LT(Time::time() - ads->LastAdShownTime, 60.0f);
-    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"1:LoadRewardedVideo"});
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
     EXPECT_TRUE(Logged(" Waiting for addelay time"));
 
     EXPECT_EQ(Analytics(), (std::vector<std::string>{"Start Level_1", "Complete Level_1",

@@ -9,6 +9,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/sdk/AdSandboxSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -16,6 +18,7 @@
 #include "race/IngameManager.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
+#include "state/PrefKeys.h"
 #include "state/SceneNames.h"
 
 using namespace br;
@@ -28,6 +31,10 @@ void MenuSceneFixture::SetUp() {
     GameTest::SetUp();
     Engine::Get().UnregisterAllScenes();
     Random::InitState(7);
+    // The ad networks as a headless run starts them, and a returning player: the first
+    // start's welcome gift has been taken.
+    AdSandboxSettings::ResetLaunch();
+    PrefsStore::SetString(PrefKeys::IsGotWelcomeGift, "true");
     GameScenes::RegisterAll();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "menu/Menu.h"
 #include "menu/SoundManager.h"
 #include "menu/UpgradePage.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/OnScreenControls.h"
@@ -291,18 +295,19 @@ TEST_F(RaceSceneTest, EveryPageIsSetAndEveryButtonCallsAnExistingOperation) {
 // button, call operations that do nothing yet: they stay hidden until they get a behaviour.
 TEST_F(RaceSceneTest, ButtonsThatDoNothingStayHidden) {
     StartRace(true, 3);
-    const std::set<std::string> idle = {"WatchVideo", "ShareNow"};
+    // The level-complete page's video doubles the coins; the other videos and sharing have
+    // nothing behind them yet.
+    const std::set<std::string> idle = {"Canvas/_resumepage/Box/WatchVideoBtn",
+                                        "Canvas/_levelfial/Box/WatchVideoBtn",
+                                        "Canvas/_levelComplete/Box/ShareBtn"};
     std::set<std::string> hidden;
     for (GameObject* object : AllObjects()) {
         auto* button = object->GetComponent<Button>();
-        if (!button) continue;
-        for (const std::string& op : Collect(*button).operations) {
-            if (!idle.count(op)) continue;
-            EXPECT_FALSE(object->activeSelf()) << object->Path();
-            hidden.insert(object->Path());
-        }
+        if (!button || !idle.count(object->Path())) continue;
+        EXPECT_FALSE(object->activeSelf()) << object->Path();
+        hidden.insert(object->Path());
     }
-    EXPECT_EQ(hidden.size(), 4u);
+    EXPECT_EQ(hidden, idle);
 }
 
 TEST_F(RaceSceneTest, PagesOpenThroughTheirButtons) {
@@ -375,14 +380,17 @@ TEST_F(RaceSceneTest, ResultJinglesAndPageReportsGoThroughTheirSingletons) {
     EXPECT_EQ(ads->CurrentLvlNo, 2);
 }
 
-TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {
+TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtEveryWindowSize) {
     StartRace(true, 1);
     // The HUD's panels and buttons do not cover each other (the help sits above the controls).
-    for (const Vector2 size : {Vector2(1280.0f, 720.0f), Vector2(800.0f, 600.0f)}) {
+    for (const Vector2 size :
+         {Vector2(1280.0f, 720.0f), Vector2(800.0f, 600.0f), Vector2(500.0f, 700.0f)}) {
         Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y));
+        runner.Step(1);  // the HUD lays itself out for the new size
         std::vector<GameObject*> hud;
-        for (const char* name : {"pauseBtn", "DamageBarHolder", "TimerHolder", "Steer", "Help",
-                                 "GasBtn", "BrakeBtn", "SteeringWheel"}) {
+        for (const char* name :
+             {"pauseBtn", "DamageBarHolder", "TimerHolder", "Steer", "Help", "GasBtn", "BrakeBtn",
+              "SteeringWheel", "Speedometer", "BoosterBtn"}) {
             GameObject* object = GameObject::FindIncludingInactive(name);
             ASSERT_NE(object, nullptr) << name;
             hud.push_back(object);
@@ -407,7 +415,7 @@ TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {
     struct Size {
         int width, height;
     };
-    for (const Size size : {Size{1280, 720}, Size{800, 600}}) {
+    for (const Size size : {Size{1280, 720}, Size{800, 600}, Size{500, 700}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Screen::SetResolution(size.width, size.height);
         int checked = 0;
@@ -426,4 +434,90 @@ TEST_F(RaceSceneTest, HudAndPagesFitTheScreenAtBothWindowSizes) {
         }
         EXPECT_GT(checked, 80);
     }
+}
+
+TEST_F(RaceSceneTest, EveryButtonClicksButTheDrivingControlsStayQuiet) {
+    // Page and HUD buttons play the click before they act, as the menu's do; the pedals, the
+    // arrows and the wheel are held, not clicked.
+    StartRace(true, 2);
+    SoundManager* sound = SoundManager::staticscript_soundMgr.Get();
+    ASSERT_NE(sound, nullptr);
+    const Transform* controls = level->Controlls->transform();
+    int clicking = 0;
+    for (GameObject* object : AllObjects()) {
+        auto* button = object->GetComponent<Button>();
+        if (!button) continue;
+        SCOPED_TRACE(object->Path());
+        const RefCollector wiring = Collect(*button);
+        ASSERT_FALSE(wiring.operations.empty());
+        if (object->transform()->IsChildOf(controls)) {
+            EXPECT_FALSE(button->Calls(sound, "ButtonSound"));
+            continue;
+        }
+        EXPECT_EQ(wiring.operations.front(), "ButtonSound");
+        EXPECT_EQ(wiring.callTargets.front(), sound);
+        EXPECT_EQ(std::count(wiring.operations.begin(), wiring.operations.end(), "ButtonSound"), 1);
+        ++clicking;
+    }
+    EXPECT_GE(clicking, 20);
+    ASSERT_FALSE(sound->audio_btn->isPlaying());
+    ASSERT_TRUE(GameObject::Find("pauseBtn")->GetComponent<Button>()->Press());
+    EXPECT_TRUE(sound->audio_btn->isPlaying());
+    EXPECT_TRUE(ui->_pausepage->gameObject()->activeSelf()) << "and the button still does its job";
+}
+
+TEST_F(RaceSceneTest, PausePageSwitchesTheSoundAndKeepsTheVolumesForNextTime) {
+    StartRace(true, 2);
+    ui->ShowPausePage();
+    runner.Step(1);
+    auto* toggle = GameObject::Find("SoundClick")->GetComponent<Button>();
+    Text* label = GameObject::Find("mText_sound")->GetComponent<Text>();
+    EXPECT_EQ(label->text, "SOUND OFF") << "the switch offers what a press does";
+    ASSERT_TRUE(toggle->Press());
+    EXPECT_EQ(AudioListener::volume, 0.0f);
+    EXPECT_EQ(label->text, "SOUND ON");
+    ASSERT_TRUE(toggle->Press());
+    EXPECT_EQ(AudioListener::volume, 1.0f);
+
+    // The sliders start where the player left them and keep what they are moved to.
+    auto* music = GameObject::Find("MusicSlider")->GetComponent<Slider>();
+    auto* effects = GameObject::Find("EffectsSlider")->GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(music->value(), 1.0f);
+    music->SetValue(0.25f);
+    effects->SetValue(0.6f);
+    runner.Step(1);
+    EXPECT_EQ(PrefsStore::GetInt("MusicVolume"), 25);
+    EXPECT_EQ(PrefsStore::GetInt("EffectsVolume"), 60);
+    EXPECT_FLOAT_EQ(AudioListener::GroupVolume(AudioGroup::Music), 0.25f);
+    EXPECT_FLOAT_EQ(AudioListener::GroupVolume(AudioGroup::Effects), 0.6f);
+    EXPECT_EQ(SoundManager::staticscript_soundMgr->audio_ingame->group, AudioGroup::Music);
+    EXPECT_EQ(SoundManager::staticscript_soundMgr->audio_btn->group, AudioGroup::Effects);
+
+    // The next race starts at those volumes, a damaged setting at the nearest end.
+    AudioListener::ResetGroupVolumes();
+    PrefsStore::SetInt("EffectsVolume", 900);
+    StartRace(true, 3);
+    EXPECT_FLOAT_EQ(AudioListener::GroupVolume(AudioGroup::Music), 0.25f);
+    EXPECT_FLOAT_EQ(AudioListener::GroupVolume(AudioGroup::Effects), 1.0f);
+    ui->ShowPausePage();
+    runner.Step(1);
+    EXPECT_FLOAT_EQ(GameObject::Find("MusicSlider")->GetComponent<Slider>()->value(), 0.25f);
+}
+
+TEST_F(RaceSceneTest, HudShowsTheSpeedAndTheHealthAsNumbers) {
+    StartRace(true, 2);
+    auto* speed = GameObject::Find("SpeedText")->GetComponent<Text>();
+    auto* health = GameObject::Find("HealthText")->GetComponent<Text>();
+    runner.StepSeconds(6.0f);  // the count-down and the help are over
+    EXPECT_EQ(speed->text, "0") << "standing at the start";
+    EXPECT_EQ(health->text, "100");
+    Bus()->GetComponent<Rigidbody>()->SetVelocity(Bus()->transform()->forward() * 25.0f);
+    runner.Step(1);
+    EXPECT_NEAR(std::stoi(speed->text), 90, 5);
+    level->DamageAmount = 70.0f;
+    runner.Step(1);
+    EXPECT_EQ(health->text, "70");
+    level->DamageAmount = -20.0f;
+    runner.Step(1);
+    EXPECT_EQ(health->text, "0") << "never below nothing";
 }

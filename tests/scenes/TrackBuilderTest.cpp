@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
@@ -217,5 +218,48 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TrackContents, ::testing::Range(1, 16),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
+
+// What the track shows beyond its rules: a finish gate the bus passes through untouched, booster
+// arrows that run along the pad as its second material, and water drawn over the grass.
+TEST_F(SceneFixture, FinishGateBoosterArrowsAndWaterLookTheirPart) {
+    const TrackData& data = ShippedTrack(5);
+    GameObject* root = PlaceTrack(5);
+
+    GameObject* finish = Tagged(root, TrackNames::FinishTag).at(0);
+    for (const char* part : {"FinishPost_L", "FinishPost_R", "FinishBanner", "FinishLine"}) {
+        GameObject* object = Child(finish, part);
+        ASSERT_NE(object, nullptr) << part;
+        EXPECT_NE(object->GetComponent<MeshRenderer>(), nullptr) << part;
+        EXPECT_TRUE(object->GetComponentsInChildren<Collider>(true).empty())
+            << part << " has nothing to crash into";
+    }
+    // The posts stand beyond the barriers, the banner above the tallest bus.
+    const float halfRoad = data.road.width * 0.5f;
+    for (const char* post : {"FinishPost_L", "FinishPost_R"}) {
+        const Vector3 local = finish->transform()->InverseTransformPoint(
+            Child(finish, post)->transform()->position());
+        EXPECT_GT(std::fabs(local.x), halfRoad + 0.5f) << post;
+    }
+    EXPECT_GT(Child(finish, "FinishBanner")->GetComponent<MeshRenderer>()->worldBounds().min().y,
+              4.5f);
+
+    GameObject* pad = Child(Tagged(root, TrackNames::BoosterTag).at(0), "Pad");
+    ASSERT_NE(pad, nullptr);
+    auto* renderer = pad->GetComponent<MeshRenderer>();
+    ASSERT_EQ(renderer->materialCount(), 2u);
+    EXPECT_FALSE(renderer->sharedMaterials()[0]->additive);
+    EXPECT_TRUE(renderer->sharedMaterials()[1]->additive);
+    const Vector2 base = renderer->sharedMaterials()[0]->mainTextureOffset;
+    runner.StepSeconds(1.0f);
+    const Vector2 arrows = renderer->sharedMaterials()[1]->mainTextureOffset;
+    EXPECT_LT(arrows.y, -0.5f) << "the arrows run forward along the pad";
+    EXPECT_EQ(renderer->sharedMaterials()[0]->mainTextureOffset, base) << "the pad stays";
+
+    for (GameObject* sheet : Children(Child(root, "Scenery"))) {
+        if (sheet->name().rfind("Water", 0) != 0) continue;
+        EXPECT_GT(sheet->GetComponent<MeshRenderer>()->sharedMaterial()->depthOffset, 0.0f)
+            << sheet->name() << " wins over the grass it lies on";
+    }
+}
 
 }  // namespace

@@ -13,13 +13,16 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sky.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/VehicleController.h"
 #include "race/CheckTrigger.h"
 #include "race/MovingAICar.h"
 #include "race/SpeedController.h"
+#include "race/VehicleLights.h"
 #include "scenes/VehicleTemplates.h"
 
 using namespace br;
@@ -140,6 +143,51 @@ TEST_F(Templates, TrafficCarCornerRaysSeeWhatItsBumperTouches) {
         EXPECT_TRUE(hit.gameObject->CompareTag("Player")) << hit.gameObject->Path();
     }
     EXPECT_GT(driver->Raycastobj->transform()->localPosition().z, 2.3f);
+}
+
+// At night the buses and the traffic drive with their headlights on and their tail lights
+// glowing; by day the lamps stay dark. A bus's brakes light its tail lights either way.
+TEST_F(Templates, LampsLightAtNightAndBrakesLightTheTailLights) {
+    PlaceTrack(1);
+    for (const bool night : {false, true}) {
+        SCOPED_TRACE(night ? "night" : "day");
+        Sky::Set(night ? Sky::Night : Sky::Day);
+        GameObject* bus = PlaceBus(0);
+        GameObject* car = Instantiate(*VehicleTemplates::TrafficCar(0));
+        car->transform()->SetPosition(Vector3(4.0f, 0.0f, 60.0f));
+        car->SetActive(true);
+        runner.Step(2);
+        for (GameObject* vehicle : {bus, car}) {
+            SCOPED_TRACE(vehicle->name());
+            auto* lights = vehicle->GetComponentInChildren<VehicleLights>();
+            ASSERT_NE(lights, nullptr);
+            ASSERT_EQ(lights->HeadLights.size(), 2u);
+            ASSERT_EQ(lights->TailLights.size(), 2u);
+            ASSERT_EQ(lights->Beams.size(), 1u);
+            EXPECT_EQ(lights->lit(), night);
+            EXPECT_EQ(lights->Beams[0]->activeSelf(), night) << "light thrown on the road";
+            const Color head = lights->HeadLights[0]->sharedMaterial()->emissionColor;
+            EXPECT_EQ(head.r >= lights->headGlow.r, night);
+            const Color tail = lights->TailLights[1]->sharedMaterial()->emissionColor;
+            if (night) {
+                EXPECT_GE(tail.r, lights->tailGlow.r);
+            }
+            EXPECT_LT(tail.r, lights->brakeGlow.r) << "not braking";
+        }
+        // The bus brakes at speed: its tail lights flare, and dim again when it lets go.
+        auto* vehicle = bus->GetComponent<VehicleController>();
+        auto* lights = bus->GetComponent<VehicleLights>();
+        bus->GetComponent<Rigidbody>()->SetVelocity(bus->transform()->forward() * 15.0f);
+        vehicle->SetDriveInput(DriveInput{0.0f, 1.0f, 0.0f});
+        runner.Step(2);
+        EXPECT_EQ(lights->TailLights[0]->sharedMaterial()->emissionColor, lights->brakeGlow);
+        vehicle->SetDriveInput(DriveInput{});
+        runner.Step(2);
+        EXPECT_LT(lights->TailLights[0]->sharedMaterial()->emissionColor.r, lights->brakeGlow.r);
+        Destroy(bus);
+        Destroy(car);
+        runner.Step(1);
+    }
 }
 
 // Each bus stands on track 1's road at the start marker, then drives forward under throttle.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "PlainObject.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int ComponentCount = 10000;
+// One fixed step per frame, so a frame makes exactly three passes: fixed, update and late.
+constexpr float FrameDelta = 0.02f;
 
 class EmptyUpdate final : public br::Component {
     BR_COMPONENT(EmptyUpdate)
@@ -26,12 +29,6 @@ public:
     }
 };
 
-// The same objects driven by a plain loop, as the floor the engine is measured against.
-struct PlainObject {
-    virtual ~PlainObject() = default;
-    virtual void Update() {}
-};
-
 void BuildComponents(int count) {
     br::Log::SetQuiet(true);
     br::Engine::Get().Reset();
@@ -41,7 +38,7 @@ void BuildComponents(int count) {
 
 void BM_FrameWithEmptyUpdates(benchmark::State& state) {
     BuildComponents(ComponentCount);
-    for (auto _ : state) br::Engine::Get().Frame(1.0f / 60.0f);
+    for (auto _ : state) br::Engine::Get().Frame(FrameDelta);
     state.counters["ns_per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * ComponentCount,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -49,14 +46,23 @@ void BM_FrameWithEmptyUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithEmptyUpdates)->Unit(benchmark::kMicrosecond);
 
+// The same count of objects driven by plain loops: the checks and the three passes of virtual
+// calls that an engine frame makes, and nothing else. The disassembly shows an indirect call
+// per object in each pass.
 void BM_PlainLoopOverSameCount(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainObject>> objects;
-    for (int i = 0; i < ComponentCount; ++i) objects.push_back(std::make_unique<PlainObject>());
+    for (int i = 0; i < ComponentCount; ++i) objects.push_back(MakePlainObject());
     for (auto _ : state) {
         for (auto& object : objects) {
-            benchmark::DoNotOptimize(object);  // keeps the virtual call
-            object->Update();
+            if (object->active && object->started) object->FixedUpdate();
         }
+        for (auto& object : objects) {
+            if (object->active && object->started) object->Update();
+        }
+        for (auto& object : objects) {
+            if (object->active && object->started) object->LateUpdate();
+        }
+        benchmark::ClobberMemory();
     }
     state.counters["ns_per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * ComponentCount,

@@ -1,151 +1,204 @@
-// A physics step with the bus and 40 traffic cars on a mesh road, and the 200 look-ahead rays
-// (40 cars x 5) the traffic drivers cast every frame.
+// The physics step with the bus and 40 traffic cars on a road, and the look-ahead rays the
+// traffic drivers cast, each against the same world built straight on Bullet in the same run.
+//
+// Every repetition of a step benchmark builds its world afresh, lets it settle, and times a
+// fixed window of steps in which every car still drives on the road; `wheels_on_road` says
+// whether that held. Ray benchmarks cast from parked cars.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "BareBulletWorld.h"
+#include "RoadLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessRunner.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/services/EngineServices.h"
 
 using namespace br;
+using bench::RoadLayout;
 
 namespace {
 
-constexpr int TrafficCars = 40;
+constexpr float StepSeconds = 0.02f;
+constexpr int SettleSteps = 25;
+// Four seconds of driving: the cars gather speed but none reaches the end of the road.
+constexpr int WindowSteps = 200;
 
-void BuildRoad() {
-    // A 2 km road as a strip of 2 m quads, with barriers and waypoint triggers.
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-    for (int i = 0; i <= 1000; ++i) {
-        const float z = -1000.0f + 2.0f * static_cast<float>(i);
-        vertices.push_back({-8.0f, 0.0f, z});
-        vertices.push_back({8.0f, 0.0f, z});
-        if (i == 0) continue;
-        const int a = 2 * (i - 1);
-        indices.insert(indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
-    }
+void BuildRoad(const RoadLayout& layout) {
     GameObject* road = GameObject::Create("Road");
-    road->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(indices));
-    for (const float x : {-8.5f, 8.5f}) {
+    road->AddComponent<MeshCollider>()->SetMesh(std::vector<Vector3>(layout.roadVertices),
+                                                std::vector<int>(layout.roadIndices));
+    for (const RoadLayout::Box& box : layout.barriers) {
         GameObject* barrier = GameObject::Create("Barrier");
-        barrier->transform()->SetPosition(Vector3(x, 0.5f, 0.0f));
-        barrier->AddComponent<BoxCollider>()->size = Vector3(0.5f, 1.0f, 2000.0f);
+        barrier->transform()->SetPosition(box.center);
+        barrier->AddComponent<BoxCollider>()->size = box.size;
     }
     GameObject* waypoints = GameObject::Create("Waypoints_TRACK");
-    for (int i = 0; i < 100; ++i) {
-        GameObject* w = GameObject::Create("W" + std::to_string(i), waypoints->transform());
-        w->transform()->SetPosition(Vector3(0.0f, 1.0f, -990.0f + 20.0f * static_cast<float>(i)));
-        auto* box = w->AddComponent<BoxCollider>();
-        box->isTrigger = true;
-        box->size = Vector3(16.0f, 2.0f, 1.0f);
+    int index = 0;
+    for (const RoadLayout::Box& box : layout.triggers) {
+        GameObject* w = GameObject::Create("W" + std::to_string(index++), waypoints->transform());
+        w->transform()->SetPosition(box.center);
+        auto* collider = w->AddComponent<BoxCollider>();
+        collider->isTrigger = true;
+        collider->size = box.size;
     }
 }
 
-GameObject* BuildVehicle(const std::string& name, const Vector3& position, const Vector3& size,
-                         float mass) {
-    GameObject* car = GameObject::Create(name);
-    car->transform()->SetPosition(position);
+void BuildVehicle(const RoadLayout::Vehicle& spec, bool driving, std::vector<WheelCollider*>& all) {
+    GameObject* car = GameObject::Create("Vehicle");
+    car->transform()->SetPosition(spec.position);
     GameObject* shell = GameObject::Create("Body", car->transform());
-    shell->transform()->SetLocalPosition(Vector3(0.0f, 0.5f + size.y * 0.5f, 0.0f));
-    shell->AddComponent<BoxCollider>()->size = size;
-    const float x = size.x * 0.45f;
-    const float z = size.z * 0.35f;
-    for (const Vector3& corner : {Vector3(-x, 0.55f, z), Vector3(x, 0.55f, z),
-                                  Vector3(-x, 0.55f, -z), Vector3(x, 0.55f, -z)}) {
+    shell->transform()->SetLocalPosition(
+        Vector3(0.0f, RoadLayout::BodyClearance + spec.size.y * 0.5f, 0.0f));
+    shell->AddComponent<BoxCollider>()->size = spec.size;
+    for (const Vector3& mount : RoadLayout::WheelMounts(spec)) {
         GameObject* w = GameObject::Create("Wheel", car->transform());
-        w->transform()->SetLocalPosition(corner);
+        w->transform()->SetLocalPosition(mount);
         auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->radius = 0.4f;
-        wheel->suspensionDistance = 0.3f;
-        wheel->suspensionSpring = mass * 9.81f / 4.0f / 0.15f;
-        wheel->suspensionDamper = mass * 1.5f;
-        wheel->motorTorque = mass * 0.3f;
+        wheel->radius = RoadLayout::WheelRadius;
+        wheel->suspensionDistance = RoadLayout::SuspensionTravel;
+        wheel->suspensionSpring = RoadLayout::SuspensionSpring(spec);
+        wheel->suspensionDamper = RoadLayout::SuspensionDamper(spec);
+        wheel->motorTorque = driving ? spec.mass * RoadLayout::TorquePerKilogram : 0.0f;
+        all.push_back(wheel);
     }
     auto* body = car->AddComponent<Rigidbody>();
-    body->mass = mass;
-    body->SetCenterOfMass(Vector3(0.0f, 0.4f, 0.0f));
-    for (int i = 0; i < 3; ++i) {
-        GameObject* ray = GameObject::Create("Ray" + std::to_string(i), car->transform());
-        ray->transform()->SetLocalPosition(
-            Vector3(-0.6f + 0.6f * static_cast<float>(i), 1.0f, size.z * 0.5f + 0.2f));
-    }
-    return car;
+    body->mass = spec.mass;
+    body->SetCenterOfMass(Vector3(0.0f, RoadLayout::CenterOfMassHeight, 0.0f));
 }
 
-struct Scene {
+// The benchmark world under the engine's physics, settled.
+struct EngineRoad {
     EngineServices services{nullptr};
-    std::vector<GameObject*> cars;
+    std::vector<WheelCollider*> wheels;
 
-    Scene() {
+    EngineRoad(const RoadLayout& layout, bool driving) {
+        Log::SetQuiet(true);
         Engine::Get().Reset();
-        BuildRoad();
-        BuildVehicle("Bus", Vector3(0.0f, 0.2f, -950.0f), Vector3(2.5f, 2.4f, 10.0f), 6000.0f);
-        for (int i = 0; i < TrafficCars; ++i) {
-            const float x = (i % 2 == 0) ? -4.0f : 4.0f;
-            const float z = -900.0f + 40.0f * static_cast<float>(i);
-            cars.push_back(BuildVehicle("Car" + std::to_string(i), Vector3(x, 0.2f, z),
-                                        Vector3(1.8f, 1.4f, 4.2f), 1200.0f));
+        BuildRoad(layout);
+        for (const RoadLayout::Vehicle& vehicle : layout.vehicles) {
+            BuildVehicle(vehicle, driving, wheels);
         }
-        HeadlessRunner(0.02f).Step(50);
+        HeadlessRunner(StepSeconds).Step(SettleSteps);
     }
-    ~Scene() { Engine::Get().Reset(); }
+    ~EngineRoad() { Engine::Get().Reset(); }
+
+    void Step(float dt) { PhysicsWorld::Get().OnFixedStep(dt); }
+    int WheelsOnGround() const {
+        int count = 0;
+        for (const WheelCollider* wheel : wheels) count += wheel->isGrounded() ? 1 : 0;
+        return count;
+    }
+    int WheelCount() const { return static_cast<int>(wheels.size()); }
 };
 
-void BM_PhysicsStepBusAnd40Cars(benchmark::State& state) {
-    Scene scene;
-    PhysicsWorld& world = PhysicsWorld::Get();
-    for (auto _ : state) world.OnFixedStep(0.02f);
+// The same world on bare Bullet, settled the same way.
+struct BareRoad : BareBulletWorld {
+    BareRoad(const RoadLayout& layout, bool driving) : BareBulletWorld(layout, driving) {
+        for (int i = 0; i < SettleSteps; ++i) Step(StepSeconds);
+    }
+};
+
+void SetStepCounters(benchmark::State& state, int onGround, int wheels) {
     // Shown as seconds per step.
     state.counters["per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()),
+        benchmark::Counter(static_cast<double>(state.iterations()) * WindowSteps,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // 1 when every wheel was on the road at the end of every window.
+    state.counters["wheels_on_road"] =
+        wheels > 0 ? static_cast<double>(onGround) / static_cast<double>(wheels) : 0.0;
 }
-BENCHMARK(BM_PhysicsStepBusAnd40Cars)->Unit(benchmark::kMicrosecond);
 
-void BM_Raycasts200(benchmark::State& state) {
-    Scene scene;
-    struct Ray {
-        Vector3 origin;
-        Vector3 direction;
-        float length;
-    };
-    std::vector<Ray> rays;
-    for (GameObject* car : scene.cars) {
-        Transform* t = car->transform();
-        for (int i = 0; i < 3; ++i) {
-            const Transform* origin = t->Find("Ray" + std::to_string(i));
-            rays.push_back({origin->position(), origin->forward(), 5.0f});
+// Times windows of driving: each repetition builds and settles its own world, so every
+// window starts from the same state with every car on the road.
+template <class World>
+void TimeDrivingWindows(benchmark::State& state) {
+    const RoadLayout layout = RoadLayout::Make();
+    int onGround = 0, wheels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            World world(layout, /*driving=*/true);
+            state.ResumeTiming();
+            for (int i = 0; i < WindowSteps; ++i) world.Step(StepSeconds);
+            state.PauseTiming();
+            onGround += world.WheelsOnGround();
+            wheels += world.WheelCount();
         }
-        const Transform* centre = t->Find("Ray1");
-        rays.push_back({centre->position(), centre->forward(), 50.0f});
-        rays.push_back({centre->position(), centre->forward(), 40.0f});
+        state.ResumeTiming();
     }
+    SetStepCounters(state, onGround, wheels);
+}
+
+void BM_PhysicsStepBusAnd40Cars(benchmark::State& state) {
+    TimeDrivingWindows<EngineRoad>(state);
+}
+BENCHMARK(BM_PhysicsStepBusAnd40Cars)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same world and window with 41 btRaycastVehicle.
+void BM_BareBulletStep41Vehicles(benchmark::State& state) {
+    TimeDrivingWindows<BareRoad>(state);
+}
+BENCHMARK(BM_BareBulletStep41Vehicles)->Unit(benchmark::kMillisecond);
+
+void SetRayCounters(benchmark::State& state, std::size_t rays, int hits) {
+    // Shown as seconds per ray.
+    state.counters["per_ray"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(rays),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rays"] = static_cast<double>(rays);
+    // Rays that hit something, of one pass: the same in every world with the same objects.
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+// The 200 look-ahead rays of the 40 cars (5 each) through Physics::Raycast.
+void BM_Raycasts200(benchmark::State& state) {
+    const RoadLayout layout = RoadLayout::Make();
+    EngineRoad road(layout, /*driving=*/false);
+    const std::vector<RoadLayout::Ray> rays = layout.TrafficRays();
     int hits = 0;
     for (auto _ : state) {
-        for (const Ray& ray : rays) {
+        hits = 0;
+        for (const RoadLayout::Ray& ray : rays) {
             RaycastHit hit;
             hits += Physics::Raycast(ray.origin, ray.direction, ray.length, hit) ? 1 : 0;
         }
+        benchmark::DoNotOptimize(hits);
     }
-    benchmark::DoNotOptimize(hits);
-    // Shown as seconds per ray.
-    state.counters["per_ray"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(rays.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["rays"] = static_cast<double>(rays.size());
+    SetRayCounters(state, rays.size(), hits);
 }
 BENCHMARK(BM_Raycasts200)->Unit(benchmark::kMicrosecond);
+
+// The same rays as a bare Bullet closest-hit query, in the same world and in one without
+// the 100 trigger boxes.
+void BM_BareBulletRaycasts200(benchmark::State& state) {
+    const RoadLayout layout = RoadLayout::Make(/*withTriggers=*/state.range(0) != 0);
+    BareRoad world(layout, /*driving=*/false);
+    const std::vector<RoadLayout::Ray> rays = layout.TrafficRays();
+    int hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const RoadLayout::Ray& ray : rays) hits += world.Raycast(ray) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    SetRayCounters(state, rays.size(), hits);
+}
+BENCHMARK(BM_BareBulletRaycasts200)
+    ->ArgName("triggers")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

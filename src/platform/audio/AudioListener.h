@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "platform/audio/AudioGroup.h"
 #include "platform/core/Component.h"
 
 namespace br {
@@ -17,6 +19,13 @@ public:
     // Pauses every source where it is while true.
     static bool pause;
 
+    // Volume of a mix group, 0..1 (1 at launch), applied under the master volume.
+    static float GroupVolume(AudioGroup group);
+    // Clamped to 0..1; not-a-number counts as 0.
+    static void SetGroupVolume(AudioGroup group, float volume);
+    // Every group back to 1.
+    static void ResetGroupVolumes();
+
     // The listener distances are measured from, or null.
     static AudioListener* Current();
 
@@ -26,6 +35,7 @@ public:
 
 private:
     static std::vector<AudioListener*>& Enabled();
+    static std::array<float, AudioGroupCount>& GroupVolumes();
 };
 
 }  // namespace br

@@ -34,8 +34,10 @@ void AudioMixer::Exchange(const std::vector<AudioSource*>& sources) {
         voice.source = source->Handle();
         voice.playId = source->playId_;
         voice.clip = source->clip;
-        voice.gain =
-            source->mute ? 0.0f : std::max(0.0f, source->volume) * master * source->DistanceGain();
+        voice.gain = source->mute
+                         ? 0.0f
+                         : std::max(0.0f, source->volume) * master *
+                               AudioListener::GroupVolume(source->group) * source->DistanceGain();
         voice.pitch = std::max(0.0f, source->pitch);
         voice.loop = source->loop;
         voice.paused = source->paused_ || paused;

@@ -82,6 +82,7 @@ void AudioSource::Reflect(FieldVisitor& visitor) {
     visitor.Visit("minDistance", minDistance);
     visitor.Visit("maxDistance", maxDistance);
     visitor.Visit("spatialBlend", spatialBlend);
+    visitor.Visit("group", group);
 }
 
 const OperationTable& AudioSource::Operations() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioGroup.h"
 #include "platform/core/Component.h"
 
 namespace br {
@@ -31,6 +32,8 @@ public:
     float maxDistance = 500.0f;
     // 0 plays flat (music, interface), 1 fully attenuated by distance to the listener.
     float spatialBlend = 0.0f;
+    // The mix group whose volume this source follows besides the master volume.
+    AudioGroup group = AudioGroup::Effects;
 
     // Plays the clip from its start, restarting it when already playing.
     void Play();

@@ -7,7 +7,7 @@
 namespace br {
 
 // Sound through SDL's audio callback: the device thread pulls AudioMixer::Render in stereo
-// at 48000 Hz (or 44100 Hz, whichever the device takes). The mixer applies the listener's
+// at 48000 Hz, which SDL converts to what the device takes. The mixer applies the listener's
 // master volume and each source's distance attenuation.
 //
 // Without a device (no sound card, CI) it falls back to stepping playback like the null
@@ -30,7 +30,6 @@ public:
 
 private:
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID
-    bool subsystemStarted_ = false;
     int sampleRate_ = 0;
     int channels_ = 0;
     AudioMixer* mixer_ = nullptr;

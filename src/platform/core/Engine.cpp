@@ -177,6 +177,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         object->scene_ = parent->gameObject()->scene_;
         object->transform_->parent_ = parent;
+        object->transform_->Touch();
         parent->children_.push_back(object->transform_);
         object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     } else {
@@ -291,6 +292,7 @@ void Engine::Reparent(GameObject& object, GameObject* parent) {
         transform->parent_ = nullptr;
         scene->roots_.push_back(&object);
     }
+    transform->Touch();
     std::function<void(GameObject&)> setScene = [&](GameObject& o) {
         o.scene_ = scene;
         for (Transform* child : o.transform_->children_) setScene(*child->gameObject());
@@ -412,6 +414,7 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
             copy->transform_->localPosition_ = source.transform_->localPosition_;
             copy->transform_->localRotation_ = source.transform_->localRotation_;
             copy->transform_->localScale_ = source.transform_->localScale_;
+            copy->transform_->Touch();
             mapping[&source] = copy;
             mapping[source.transform_] = copy->transform_;
             for (const auto& component : source.components_) {

@@ -1,46 +1,99 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
 
 namespace br {
+namespace {
+
+// Stamps changes of every transform in one order, so the newest stamp on the way to the root
+// says when a world value last changed.
+std::uint64_t changeCounter = 0;
+
+}  // namespace
 
 Transform::Transform() {
     SetUpdatable(false);
+    Touch();
 }
 
-// Hierarchy links are rebuilt by the copier, never copied.
+// Hierarchy links are rebuilt by the copier, never copied; nor are the cached world values.
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {
     SetUpdatable(false);
+    Touch();
+}
+
+void Transform::Touch() {
+    stamp_ = ++changeCounter;
+}
+
+const Matrix4& Transform::WorldMatrix() const {
+    if (cached_.matrixAt < worldStamp()) {
+        const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *
+                              glm::mat4_cast(localRotation_) *
+                              glm::scale(Matrix4(1.0f), localScale_);
+        cached_.matrix = parent_ ? parent_->WorldMatrix() * local : local;
+        cached_.matrixAt = changeCounter;
+    }
+    return cached_.matrix;
+}
+
+const Matrix4& Transform::InverseWorldMatrix() const {
+    if (cached_.inverseAt < worldStamp()) {
+        cached_.inverse = glm::inverse(WorldMatrix());
+        cached_.inverseAt = changeCounter;
+    }
+    return cached_.inverse;
+}
+
+const Quaternion& Transform::WorldRotation() const {
+    if (!parent_) return localRotation_;
+    if (cached_.rotationAt < worldStamp()) {
+        cached_.rotation = glm::normalize(parent_->WorldRotation() * localRotation_);
+        cached_.rotationAt = changeCounter;
+    }
+    return cached_.rotation;
+}
+
+const Vector3& Transform::WorldScale() const {
+    if (!parent_) return localScale_;
+    if (cached_.scaleAt < worldStamp()) {
+        cached_.scale = parent_->WorldScale() * localScale_;
+        cached_.scaleAt = changeCounter;
+    }
+    return cached_.scale;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
+    Touch();
 }
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = glm::normalize(rotation);
+    Touch();
 }
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
+    Touch();
 }
 Vector3 Transform::localEulerAngles() const {
     return math::ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
     localRotation_ = math::FromEuler(degrees);
+    Touch();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return WorldMatrix();
 }
 
 Vector3 Transform::position() const {
@@ -49,15 +102,25 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return WorldRotation();
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation)
                              : glm::normalize(rotation);
+    Touch();
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    // Neither local value depends on the other, so one change stamp covers both.
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation)
+                             : glm::normalize(rotation);
+    Touch();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -68,33 +131,33 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return WorldScale();
 }
 
 Vector3 Transform::forward() const {
-    return rotation() * Vector3(0.0f, 0.0f, 1.0f);
+    return WorldRotation() * Vector3(0.0f, 0.0f, 1.0f);
 }
 Vector3 Transform::right() const {
-    return rotation() * Vector3(1.0f, 0.0f, 0.0f);
+    return WorldRotation() * Vector3(1.0f, 0.0f, 0.0f);
 }
 Vector3 Transform::up() const {
-    return rotation() * Vector3(0.0f, 1.0f, 0.0f);
+    return WorldRotation() * Vector3(0.0f, 1.0f, 0.0f);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
+    return Vector3(WorldMatrix() * Vector4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(world, 1.0f));
+    return Vector3(InverseWorldMatrix() * Vector4(world, 1.0f));
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const {
-    return rotation() * local;
+    return WorldRotation() * local;
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
-    return glm::inverse(rotation()) * world;
+    return glm::inverse(WorldRotation()) * world;
 }
 
 void Transform::Translate(const Vector3& offset, bool worldSpace) {
@@ -111,6 +174,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
         SetRotation(delta * rotation());
     } else {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        Touch();
     }
 }
 
@@ -132,6 +196,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         localScale_ = worldScale / glm::max(parentScale, Vector3(1e-6f));
+        Touch();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +11,8 @@
 namespace br {
 
 // Position, rotation and scale of a game object, relative to its parent. Every game object
-// has exactly one; children are kept in order.
+// has exactly one; children are kept in order. World values are computed on demand and kept
+// until this transform or one above it changes.
 class Transform final : public Component {
     BR_COMPONENT(Transform)
 
@@ -19,6 +22,8 @@ public:
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& position);
+    // Both world values at once, as SetPosition then SetRotation would set them.
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& rotation);
     Vector3 localScale() const { return localScale_; }
@@ -62,15 +67,42 @@ public:
     Transform* root();
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Grows whenever the world pose may have changed: a local value or the parent of this
+    // transform or of one above it. Equal readings mean an unchanged world pose.
+    std::uint64_t worldStamp() const {
+        std::uint64_t stamp = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+        return stamp;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
+
+    // Records a change of the local values or of the parent.
+    void Touch();
+    const Matrix4& WorldMatrix() const;
+    const Matrix4& InverseWorldMatrix() const;
+    const Quaternion& WorldRotation() const;
+    const Vector3& WorldScale() const;
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t stamp_ = 0;
+
+    // World values with the stamp they were computed at; one is current while worldStamp()
+    // has not passed its stamp. Each is computed exactly as it would be without the cache.
+    struct Cached {
+        Matrix4 matrix{1.0f};
+        Matrix4 inverse{1.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+        std::uint64_t matrixAt = 0, inverseAt = 0, rotationAt = 0, scaleAt = 0;
+    };
+    mutable Cached cached_;
 };
 
 }  // namespace br

@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, KeyCodeCount> Names = {"None",        "Es
                                                               "U",           "V",
                                                               "W",           "X",
                                                               "Y",           "Z",
-                                                              "GamepadA"};
+                                                              "GamepadA",    "GamepadY"};
 
 }  // namespace
 

@@ -73,6 +73,8 @@ enum class KeyCode {
     Z,
     // A game controller's A button (it also holds the boost key, see SdlInputSource).
     GamepadA,
+    // A game controller's Y button (the bus's horn).
+    GamepadY,
     Count
 };
 

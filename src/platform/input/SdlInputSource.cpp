@@ -27,6 +27,8 @@ KeyCode GamepadButtonKey(int button) {
         case SDL_CONTROLLER_BUTTON_BACK:
         case SDL_CONTROLLER_BUTTON_START:
             return KeyCode::Escape;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return KeyCode::GamepadY;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return KeyCode::UpArrow;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

@@ -23,7 +23,7 @@ namespace br {
 // - Game controllers act on the driving keys: the left stick and the d-pad are the left and
 //   right arrows, the right trigger the up arrow (throttle) and the left trigger the down
 //   arrow (brake), A is LeftShift (boost) and GamepadA (press the focused interface button),
-//   and B, Back and Start are Escape (the back key).
+//   Y is GamepadY (the horn), and B, Back and Start are Escape (the back key).
 //   Keys held on both the keyboard and a controller stay down until both let go.
 class SdlInputSource final : public InputSource {
 public:

@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/RayWalk.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -249,6 +250,18 @@ struct WheelRayCallback final : btCollisionWorld::ClosestRayResultCallback {
     int child = 0;
 };
 
+// The closest hit along the segment, as btCollisionWorld::rayTest would report it.
+template <class Callback>
+void CastRay(PhysicsWorld::Impl& world, const btVector3& from, const btVector3& to,
+             Callback& callback, bool bulletWalk = false) {
+    world.PrepareRayTree();
+    if (bulletWalk || !world.rayTreeUsable) {
+        world.world->rayTest(from, to, callback);
+        return;
+    }
+    RayWalk<Callback>(world, from, to, callback).Run();
+}
+
 }  // namespace
 
 ResolvedShape ResolveShape(const btCollisionObject& object, int childIndex) {
@@ -271,7 +284,7 @@ ResolvedShape ResolveShape(const btCollisionObject& object, int childIndex) {
 }
 
 bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                 RaycastHit* hit, std::uint32_t layerMask) {
+                                 RaycastHit* hit, std::uint32_t layerMask, bool bulletWalk) {
     const float length = glm::length(direction);
     if (!(maxDistance > 0.0f) || !(length > 1e-6f)) return false;
     if (colliders.empty()) return false;
@@ -284,7 +297,7 @@ bool PhysicsWorld::Impl::Raycast(const Vector3& origin, const Vector3& direction
     callback.mask = layerMask;
     callback.from = from;
     callback.to = to;
-    world->rayTest(from, to, callback);
+    CastRay(*this, from, to, callback, bulletWalk);
     if (!callback.collider) return false;
     if (hit) {
         hit->collider = Ref<Collider>(callback.collider);
@@ -323,7 +336,7 @@ void PhysicsWorld::Impl::StepWheel(WheelEntry& entry, float dt) {
     const float reach = wheel.suspensionDistance + wheel.radius;
     const btVector3 to = mount - up * reach;
     WheelRayCallback ray(mount, to, &bt, wheel.gameObject()->layer());
-    world->rayTest(mount, to, ray);
+    CastRay(*this, mount, to, ray);
     if (!ray.hasHit()) {
         wheel.lastCompression_ = 0.0f;
         // A free wheel spins down slowly, or up under torque.

@@ -193,7 +193,13 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            RaycastHit* hit, std::uint32_t layerMask) {
-    return impl_->Raycast(origin, direction, maxDistance, hit, layerMask);
+    return impl_->Raycast(origin, direction, maxDistance, hit, layerMask, /*bulletWalk=*/false);
+}
+
+bool PhysicsWorld::RaycastByBulletWalk(const Vector3& origin, const Vector3& direction,
+                                       float maxDistance, RaycastHit* hit,
+                                       std::uint32_t layerMask) {
+    return impl_->Raycast(origin, direction, maxDistance, hit, layerMask, /*bulletWalk=*/true);
 }
 
 void PhysicsWorld::OnSceneUnloading() {
@@ -259,6 +265,7 @@ void PhysicsWorld::Impl::DestroyWorld() {
         entry->children.clear();
         entry->dirty = true;
     }
+    ClearRayTree();
     triggerPairs.clear();
     collisionPairs.clear();
     world.reset();
@@ -384,7 +391,11 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& entry, const ColliderShape& s
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry) {
     Collider& collider = *entry.collider;
     const ColliderShape shape = collider.Shape();
-    const Vector3 scale = Abs(collider.transform()->lossyScale());
+    const Transform* t = collider.transform();
+    // The world scale can only differ from the one the shape was built with after a change.
+    const std::uint64_t stamp = t->worldStamp();
+    const Vector3 scale = stamp == entry.scaleStamp ? entry.scale : Abs(t->lossyScale());
+    entry.scaleStamp = stamp;
     const int layer = collider.gameObject()->layer();
     const bool shapeChanged = entry.dirty || shape != entry.shapeKey || scale != entry.scale;
     if (shapeChanged || collider.isTrigger != entry.isTrigger || layer != entry.proxy.layer) {
@@ -400,7 +411,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry) {
         if (entry.Standalone()) AddStandalone(entry);
         return;
     }
-    if (entry.object) UpdateStandalonePose(entry);
+    if (entry.object && stamp != entry.poseStamp) UpdateStandalonePose(entry);
 }
 
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& entry) {
@@ -417,20 +428,26 @@ void PhysicsWorld::Impl::AddStandalone(ColliderEntry& entry) {
     entry.object->setCollisionFlags(flags);
     entry.object->setFriction(0.6f);
     entry.position = Vector3(std::nanf(""));
+    entry.poseStamp = 0;
     UpdateStandalonePose(entry);
     world->addCollisionObject(entry.object.get());
     // Riding triggers follow their body every step; static objects sleep until moved.
     entry.object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world->updateSingleAabb(entry.object.get());
+    RayJoined(entry);
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(ColliderEntry& entry) {
+    RayLeft(entry);
     if (entry.object && world) world->removeCollisionObject(entry.object.get());
     entry.object.reset();
 }
 
 void PhysicsWorld::Impl::UpdateStandalonePose(ColliderEntry& entry) {
     const Transform* t = entry.collider->transform();
+    const std::uint64_t stamp = t->worldStamp();
+    if (stamp == entry.poseStamp) return;
+    entry.poseStamp = stamp;
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     if (position == entry.position && rotation == entry.rotation) return;
@@ -438,7 +455,10 @@ void PhysicsWorld::Impl::UpdateStandalonePose(ColliderEntry& entry) {
     entry.rotation = rotation;
     const Vector3 offset = rotation * (entry.shapeKey.center * entry.scale);
     entry.object->setWorldTransform(ToBt(position + offset, rotation));
-    if (world && entry.object->getBroadphaseHandle()) world->updateSingleAabb(entry.object.get());
+    if (world && entry.object->getBroadphaseHandle()) {
+        world->updateSingleAabb(entry.object.get());
+        RayMoved(entry);
+    }
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyEntry& entry) {
@@ -461,6 +481,9 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& entry) {
         ApplyMass(entry);
     }
     const Transform* t = rb.transform();
+    const std::uint64_t stamp = t->worldStamp();
+    if (stamp == entry.poseStamp) return;
+    entry.poseStamp = stamp;
     const Vector3 position = t->position();
     const Quaternion rotation = t->rotation();
     if (position != entry.position || rotation != entry.rotation) {
@@ -514,6 +537,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& entry) {
     ApplyMass(entry);
     entry.position = position;
     entry.rotation = rotation;
+    entry.poseStamp = t->worldStamp();
     const btTransform pose = ToBt(position + rotation * entry.centerOfMass, rotation);
     entry.body->setWorldTransform(pose);
     entry.body->setInterpolationWorldTransform(pose);
@@ -612,10 +636,10 @@ void PhysicsWorld::Impl::PullBodies(float dt) {
         const btTransform& pose = body.getWorldTransform();
         const Quaternion rotation = glm::normalize(FromBt(pose.getRotation()));
         const Vector3 position = FromBt(pose.getOrigin()) - rotation * entry->centerOfMass;
-        t->SetPosition(position);
-        t->SetRotation(rotation);
+        t->SetPositionAndRotation(position, rotation);
         entry->position = t->position();
         entry->rotation = t->rotation();
+        entry->poseStamp = t->worldStamp();
     }
     // Bullet refreshes bounds before it integrates; refresh them again so queries after the
     // step see where bodies are now.

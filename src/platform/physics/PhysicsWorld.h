@@ -36,6 +36,10 @@ public:
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                  RaycastHit* hit, std::uint32_t layerMask);
+    // The same cast through Bullet's own broadphase walk, which Raycast must match hit for
+    // hit; much slower, for checking.
+    bool RaycastByBulletWalk(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             RaycastHit* hit, std::uint32_t layerMask);
     // The layer table changed: contacts are filtered anew.
     void OnLayerTableChanged();
     void SetGravity(const Vector3& gravity);

@@ -13,6 +13,7 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayTree.h"
 
 namespace br {
 
@@ -38,6 +39,8 @@ struct CollisionProxy {
     // The body itself, or the body a trigger rides on.
     BodyEntry* body = nullptr;
     int layer = 0;
+    // The fixed object's leaf in the ray tree, or -1 when ray casts meet it elsewhere.
+    int rayLeaf = -1;
 };
 
 struct MeshStorage {
@@ -51,7 +54,10 @@ struct ColliderEntry {
     Ref<Collider> ref;
     Rigidbody* owner = nullptr;
     ColliderShape shapeKey;
+    // The world scale the shape was built with, and the transform's worldStamp() when it was
+    // last read.
     Vector3 scale{1.0f};
+    std::uint64_t scaleStamp = 0;
     bool isTrigger = false;
     std::unique_ptr<MeshStorage> mesh;
     std::unique_ptr<btCollisionShape> shape;
@@ -60,7 +66,13 @@ struct ColliderEntry {
     CollisionProxy proxy;
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's worldStamp() when the pose above was read.
+    std::uint64_t poseStamp = 0;
     bool dirty = true;
+    // A fixed object in the ray casts' loose list; restless once it has moved in the world,
+    // and then kept out of the ray tree.
+    bool rayLoose = false;
+    bool restless = false;
 
     bool Standalone() const;
 };
@@ -73,9 +85,11 @@ struct BodyEntry {
     // Compound child index to collider.
     std::vector<Collider*> children;
     CollisionProxy proxy;
-    // Object pose as last written or read, to notice moves from outside.
+    // Object pose as last written or read, to notice moves from outside, and the
+    // transform's worldStamp() at that time.
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint64_t poseStamp = 0;
     Vector3 centerOfMass{0.0f};
     Vector3 preStepVelocity{0.0f};
     Vector3 sleepPosition{0.0f};
@@ -109,6 +123,12 @@ struct ContactEvent {
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
+// A broadphase tree node a ray still has to visit, and the distance at which the ray enters it.
+struct RayStep {
+    const btDbvtNode* node = nullptr;
+    btScalar entry = 0.0f;
+};
+
 struct PhysicsWorld::Impl {
     // Registry: what is enabled, independent of the Bullet world.
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
@@ -127,6 +147,18 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    // The fixed objects ray casts walk, and those not in that tree yet: new ones, and ones
+    // that move (rayLoose). Without a usable tree, casts take Bullet's own walk.
+    RayTree rayTree;
+    std::vector<ColliderEntry*> rayLoose;
+    // Loose objects that wait to join the tree (not restless).
+    int rayWaiting = 0;
+    bool rayTreeBuilt = false;
+    bool rayTreeUsable = false;
+    // Kept between ray casts so a cast allocates nothing.
+    std::vector<RayStep> rayStack;
+    std::vector<RayTree::Step> rayTreeStack;
 
     std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> triggerPairs;
     // Colliding pairs, with the fixed steps since their last contact point (0: touching now).
@@ -155,8 +187,16 @@ struct PhysicsWorld::Impl {
     void StepWheel(WheelEntry& wheel, float dt);
     std::vector<ContactEvent> CollectContacts();
     void Deliver(const std::vector<ContactEvent>& events);
+    // Ray casts' record of fixed objects joining, moving and leaving the world.
+    void RayJoined(ColliderEntry& entry);
+    void RayMoved(ColliderEntry& entry);
+    void RayLeft(ColliderEntry& entry);
+    // Rebuilds the ray tree once enough fixed objects have joined since it was built.
+    void PrepareRayTree();
+    void RebuildRayTree();
+    void ClearRayTree();
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                 RaycastHit* hit, std::uint32_t layerMask);
+                 RaycastHit* hit, std::uint32_t layerMask, bool bulletWalk);
 };
 
 // The collider behind a hit on a Bullet object, and the shape and pose it was hit with.

@@ -47,6 +47,39 @@ bool IsSoftwareRasterizer(const char* name) {
                     std::strstr(name, "SWR"));
 }
 
+// Uploads mip levels 1 and below of a texture whose level 0 is in place, each texel the mean
+// of the 2 x 2 above it (the last row or column repeats on odd sizes). A software rasteriser's
+// glGenerateMipmap first builds a blit pipeline, which costs start-up tens of milliseconds.
+void UploadMipLevels(const std::vector<std::uint8_t>& base, int width, int height) {
+    std::vector<std::uint8_t> above = base;
+    std::vector<std::uint8_t> level;
+    for (int mip = 1; width > 1 || height > 1; ++mip) {
+        const int w = std::max(1, width / 2);
+        const int h = std::max(1, height / 2);
+        level.assign(static_cast<std::size_t>(w) * h * 4, 0);
+        for (int y = 0; y < h; ++y) {
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+                for (int c = 0; c < 4; ++c) {
+                    const auto at = [&](int tx, int ty) {
+                        return static_cast<int>(
+                            above[(static_cast<std::size_t>(ty) * width + tx) * 4 + c]);
+                    };
+                    const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                    level[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+                        static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+        above.swap(level);
+        width = w;
+        height = h;
+    }
+}
+
 Vector3 Rgb(const Color& c) {
     return Vector3(c.r, c.g, c.b);
 }
@@ -95,8 +128,12 @@ struct GlRenderer::State {
     void Evict();
     void DrawSky(const Camera& camera, const Matrix4& viewProjection, const Vector3& lightDir,
                  const Vector3& sunColor);
-    void DrawQueue(const Matrix4& viewProjection, const Vector3& cameraPos, const Vector3& lightDir,
-                   const Vector3& lightColor, const Vector3& ambient, RenderStats& stats);
+    // Uploads this frame's instance matrices.
+    void UploadInstances();
+    // Draws the solid batches, or the additive ones over everything drawn so far.
+    void DrawQueue(bool additive, const Matrix4& viewProjection, const Vector3& cameraPos,
+                   const Vector3& lightDir, const Vector3& lightColor, const Vector3& ambient,
+                   RenderStats& stats);
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
@@ -144,7 +181,6 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &s.maxAnisotropy);
         s.maxAnisotropy = glm::min(s.maxAnisotropy, 8.0f);
     }
-    // Software rasterisers spend most of a frame filling pixels, so they draw the scene smaller.
     s.renderScale = s.software ? SoftwareRenderScale : 1.0f;
     if (const char* text = std::getenv(RenderScaleVariable)) {
         if (const std::optional<float> scale = ParseRenderScale(text)) {
@@ -276,7 +312,11 @@ GLuint GlRenderer::State::Bind(const Texture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture->filter() == Texture::Filter::Linear) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (software) {
+            UploadMipLevels(texture->pixels(), texture->width(), texture->height());
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
         // Bilinear within the nearest mip level: trilinear costs a software rasteriser dearly.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -374,9 +414,7 @@ void GlRenderer::State::DrawSky(const Camera& camera, const Matrix4& viewProject
     glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& cameraPos,
-                                  const Vector3& lightDir, const Vector3& lightColor,
-                                  const Vector3& ambient, RenderStats& stats) {
+void GlRenderer::State::UploadInstances() {
     const auto& items = queue.items();
     if (items.empty()) return;
     instances.resize(items.size());
@@ -387,6 +425,15 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
     // Fresh storage every frame, so the driver need not wait for last frame's draws.
     glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+}
+
+void GlRenderer::State::DrawQueue(bool additive, const Matrix4& viewProjection,
+                                  const Vector3& cameraPos, const Vector3& lightDir,
+                                  const Vector3& lightColor, const Vector3& ambient,
+                                  RenderStats& stats) {
+    const auto& batches = queue.batches();
+    const auto inPass = [additive](const RenderQueue::Batch& b) { return b.additive == additive; };
+    if (std::none_of(batches.begin(), batches.end(), inPass)) return;
 
     const SkyMaterial& sky = Sky::current();
     const bool vertexLitNow = useVertexLit && vertexLitProgram;
@@ -397,14 +444,24 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
     glUniform3fv(mesh.lightColor, 1, &lightColor.x);
     glUniform3fv(mesh.ambient, 1, &ambient.x);
     glUniform3fv(mesh.cameraPos, 1, &cameraPos.x);
-    const Vector3 fog = Rgb(sky.fogColor);
+    // Added light fades out with distance instead of into the haze.
+    const Vector3 fog = additive ? Vector3(0.0f) : Rgb(sky.fogColor);
     glUniform3fv(mesh.fogColor, 1, &fog.x);
     glUniform2f(mesh.fogRange, sky.fogStart, sky.fogEnd);
     glUniform1i(mesh.mainTex, 0);
     glActiveTexture(GL_TEXTURE0);
+    // Equal depths pass, so a second material on the same surface draws over the first.
+    glDepthFunc(GL_LEQUAL);
+    if (additive) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+    }
 
     const Material* bound = nullptr;
-    for (const RenderQueue::Batch& batch : queue.batches()) {
+    float boundOffset = 0.0f;
+    for (const RenderQueue::Batch& batch : batches) {
+        if (!inPass(batch)) continue;
         if (batch.material != bound) {
             bound = batch.material;
             const Material& m = *bound;
@@ -416,6 +473,15 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
             const GLuint texture = Bind(m.mainTexture.get());
             glUniform1i(mesh.textured, texture != whiteTexture ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, texture);
+            if (m.depthOffset != boundOffset) {
+                boundOffset = m.depthOffset;
+                if (boundOffset != 0.0f) {
+                    glEnable(GL_POLYGON_OFFSET_FILL);
+                    glPolygonOffset(-boundOffset, -boundOffset);
+                } else {
+                    glDisable(GL_POLYGON_OFFSET_FILL);
+                }
+            }
         }
         GpuMesh& gpu = Upload(*batch.mesh);
         glBindVertexArray(gpu.vao);
@@ -426,11 +492,21 @@ void GlRenderer::State::DrawQueue(const Matrix4& viewProjection, const Vector3& 
                                   sizeof(Matrix4),
                                   reinterpret_cast<const void*>(base + column * sizeof(Vector4)));
         }
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                batch.count);
+        // A sub-mesh draws its own run of the indices.
+        const auto count = static_cast<GLsizei>(
+            std::min<std::size_t>(batch.indexCount, static_cast<std::size_t>(gpu.indexCount)));
+        const auto* offset =
+            reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t));
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, batch.count);
         ++stats.drawCalls;
     }
     glBindVertexArray(0);
+    if (boundOffset != 0.0f) glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
+    if (additive) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
 }
 
 void GlRenderer::Render(const Camera* camera, int width, int height) {
@@ -484,11 +560,14 @@ void GlRenderer::Render(const Camera* camera, int width, int height) {
         const Color bg = camera->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        s.DrawQueue(viewProjection, camera->transform()->position(), lightDir, sun, fill, stats_);
+        const Vector3 eye = camera->transform()->position();
+        s.UploadInstances();
+        s.DrawQueue(false, viewProjection, eye, lightDir, sun, fill, stats_);
         if (camera->clearSky) {
             s.DrawSky(*camera, viewProjection, lightDir, sun);
             ++stats_.drawCalls;
         }
+        s.DrawQueue(true, viewProjection, eye, lightDir, sun, fill, stats_);
     }
     if (offscreen) {
         // Stretch the scene over the whole window with linear filtering; it covers every pixel,

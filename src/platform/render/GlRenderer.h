@@ -17,9 +17,10 @@ class GlRenderer final : public Renderer {
 public:
     static constexpr float MinRenderScale = 0.25f;
     static constexpr float MaxRenderScale = 1.0f;
-    // Default scale on software rasterisers (llvmpipe, softpipe, SWR), where pixel fill
-    // dominates the frame.
-    static constexpr float SoftwareRenderScale = 0.5f;
+    // Default scale on software rasterisers (llvmpipe, softpipe, SWR): with vertex lighting a
+    // full-size 3D pass fits a 60 Hz frame on two cores. A slower machine can lower it
+    // through RenderScaleVariable.
+    static constexpr float SoftwareRenderScale = 1.0f;
     // Environment variable that overrides the default scale.
     static constexpr const char* RenderScaleVariable = "BUSRACE_RENDER_SCALE";
 

@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace br {
@@ -34,7 +35,24 @@ void Mesh::Set(std::vector<Vector3> positions, std::vector<Vector3> normals,
         }
     }
     indices_ = std::move(kept);
+    subMeshes_.clear();
     Changed();
+}
+
+void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
+    std::vector<SubMesh> kept;
+    for (SubMesh run : subMeshes) {
+        if (run.firstIndex >= indices_.size()) continue;
+        run.indexCount = std::min(run.indexCount, indices_.size() - run.firstIndex) / 3 * 3;
+        if (run.indexCount > 0) kept.push_back(run);
+    }
+    subMeshes_ = std::move(kept);
+    ++revision_;
+}
+
+Mesh::SubMesh Mesh::subMesh(std::size_t index) const {
+    if (subMeshes_.empty()) return SubMesh{0, indices_.size()};
+    return subMeshes_[std::min(index, subMeshes_.size() - 1)];
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {

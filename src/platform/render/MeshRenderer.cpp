@@ -19,7 +19,10 @@ MeshRenderer::MeshRenderer() {
 
 // A copy shares the original's material (instance or not) until it writes its own.
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Component(other), mesh_(other.mesh_), material_(other.material_) {
+    : Component(other),
+      mesh_(other.mesh_),
+      materials_(other.materials_),
+      owned_(other.materials_.size(), false) {
     SetUpdatable(false);
 }
 
@@ -27,17 +30,35 @@ MeshRenderer::~MeshRenderer() {
     Unregister();
 }
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    material_ = std::move(material);
-    ownsMaterial_ = false;
+const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
+    static const std::shared_ptr<Material> none;
+    return materials_.empty() ? none : materials_.front();
 }
 
-Material& MeshRenderer::material() {
-    if (!ownsMaterial_) {
-        material_ = material_ ? material_->Clone() : std::make_shared<Material>("Default");
-        ownsMaterial_ = true;
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    SetSharedMaterials({std::move(material)});
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    owned_.assign(materials_.size(), false);
+}
+
+Material& MeshRenderer::material(std::size_t slot) {
+    if (slot >= materials_.size()) {
+        materials_.resize(slot + 1);
+        owned_.resize(slot + 1, false);
     }
-    return *material_;
+    std::shared_ptr<Material>& held = materials_[slot];
+    if (!owned_[slot]) {
+        held = held ? held->Clone() : std::make_shared<Material>("Default");
+        owned_[slot] = true;
+    }
+    return *held;
+}
+
+bool MeshRenderer::hasMaterialInstance(std::size_t slot) const {
+    return slot < owned_.size() && owned_[slot];
 }
 
 Bounds MeshRenderer::worldBounds() const {

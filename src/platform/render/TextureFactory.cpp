@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -53,24 +54,30 @@ float TextureFactory::EdgeCoverage(float d) {
 }
 
 std::shared_ptr<Texture> TextureFactory::Solid(Color color, int size) {
-    size = glm::max(size, 1);
-    return Paint(size, size, [color](int, int) { return color; });
+    return Shared(std::tuple{color.r, color.g, color.b, color.a, size}, [&] {
+        size = glm::max(size, 1);
+        return Paint(size, size, [color](int, int) { return color; });
+    });
 }
 
 std::shared_ptr<Texture> TextureFactory::Ring(int size, float innerFraction) {
-    const float outer = 0.5f * static_cast<float>(size) - 1.0f;
-    const float inner = outer * glm::clamp(innerFraction, 0.0f, 1.0f);
-    return PaintRound(size, [=](Vector2 p) {
-        const float r = glm::length(p);
-        const float alpha = std::min(EdgeCoverage(r - outer), EdgeCoverage(inner - r));
-        return Color{1.0f, 1.0f, 1.0f, alpha};
+    return Shared(std::tuple{size, innerFraction}, [&] {
+        const float outer = 0.5f * static_cast<float>(size) - 1.0f;
+        const float inner = outer * glm::clamp(innerFraction, 0.0f, 1.0f);
+        return PaintRound(size, [=](Vector2 p) {
+            const float r = glm::length(p);
+            const float alpha = std::min(EdgeCoverage(r - outer), EdgeCoverage(inner - r));
+            return Color{1.0f, 1.0f, 1.0f, alpha};
+        });
     });
 }
 
 std::shared_ptr<Texture> TextureFactory::Disc(int size) {
-    const float outer = 0.5f * static_cast<float>(size) - 1.0f;
-    return PaintRound(size, [=](Vector2 p) {
-        return Color{1.0f, 1.0f, 1.0f, EdgeCoverage(glm::length(p) - outer)};
+    return Shared(std::tuple{size}, [&] {
+        const float outer = 0.5f * static_cast<float>(size) - 1.0f;
+        return PaintRound(size, [=](Vector2 p) {
+            return Color{1.0f, 1.0f, 1.0f, EdgeCoverage(glm::length(p) - outer)};
+        });
     });
 }
 

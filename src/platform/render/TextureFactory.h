@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/core/Math.h"
@@ -11,7 +12,7 @@ namespace br {
 class Texture;
 
 // Pictures made in code: plain shapes, and the painting helpers that bigger pictures are
-// drawn with.
+// drawn with. The same arguments give the same texture, shared; it must not be changed.
 class TextureFactory {
 public:
     // A single colour.
@@ -34,6 +35,19 @@ public:
     // How much of a pixel a soft edge covers at signed distance `d` in pixels (negative
     // inside).
     static float EdgeCoverage(float d);
+    // The picture `make` paints, made once per `key` and shared from then on: nothing changes
+    // a texture once it is made, and one upload then serves every material that shows it.
+    // Each place that calls this keeps its own pictures.
+    template <class Key, class Make>
+    static std::shared_ptr<Texture> Shared(const Key& key, Make&& make);
 };
+
+template <class Key, class Make>
+std::shared_ptr<Texture> TextureFactory::Shared(const Key& key, Make&& make) {
+    static std::map<Key, std::shared_ptr<Texture>> made;
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(key, make()).first;
+    return found->second;
+}
 
 }  // namespace br

@@ -7,9 +7,11 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/X11Display.h"
 
 namespace br {
 
@@ -55,7 +57,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen is switched on once the window is open, where it can tell how.
 
     std::unique_ptr<Window> window(new Window());
     window->window_ =
@@ -72,9 +74,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     }
     SDL_GL_MakeCurrent(AsSdl(window->window_), window->context_);
     KeepGraphicsDriverMapped();
-    window->fullscreen_ = settings.fullscreen;
     window->SetVsync(settings.vsync);
     window->RefreshSize();
+    if (settings.fullscreen) window->SetFullscreen(true);
     Log::Infof("--- window {}x{}, {}", window->width_, window->height_, window->glDescription());
     return window;
 }
@@ -93,13 +95,40 @@ void Window::SetSize(int width, int height) {
 
 void Window::SetFullscreen(bool fullscreen) {
     if (fullscreen == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(AsSdl(window_), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
-        0) {
+    // Without a window manager nobody carries out a full-screen request (the window would
+    // keep its size while SDL reports the screen's), so the window covers the screen itself.
+    if (fullscreen ? X11Display::LacksWindowManager(window_) : coversByHand_) {
+        CoverScreen(fullscreen);
+    } else if (SDL_SetWindowFullscreen(AsSdl(window_),
+                                       fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Errorf("--- full screen switch failed: {}", SDL_GetError());
         return;
     }
     fullscreen_ = fullscreen;
     RefreshSize();
+}
+
+void Window::CoverScreen(bool cover) {
+    SDL_Window* window = AsSdl(window_);
+    if (cover) {
+        SDL_GetWindowPosition(window, &restore_.x, &restore_.y);
+        SDL_GetWindowSize(window, &restore_.width, &restore_.height);
+        // The X server's own screen size; SDL's idea of the display can lag behind it.
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (!X11Display::ScreenSize(window_, bounds.w, bounds.h) &&
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) {
+            Log::Errorf("--- full screen switch failed: {}", SDL_GetError());
+            return;
+        }
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, restore_.width, restore_.height);
+        SDL_SetWindowPosition(window, restore_.x, restore_.y);
+    }
+    coversByHand_ = cover;
 }
 
 void Window::SetVsync(bool vsync) {
@@ -195,6 +224,14 @@ std::string Window::glDescription() const {
 
 void Window::RefreshSize() {
     SDL_GL_GetDrawableSize(AsSdl(window_), &width_, &height_);
+    // The X server's size is the truth where SDL's bookkeeping can drift from it; X has no
+    // scaling, so its window size is the drawable size.
+    int width = 0;
+    int height = 0;
+    if (X11Display::ServerSize(window_, width, height) && width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+    }
 }
 
 }  // namespace br

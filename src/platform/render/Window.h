@@ -37,7 +37,9 @@ public:
     int height() const { return height_; }
     void SetSize(int width, int height);
 
-    // Borderless full screen on the current display, or back to the windowed size.
+    // Borderless full screen on the current display, or back to the windowed size. Where no
+    // window manager carries the request out (a bare X server), the window itself is made
+    // to cover the display. The drawable size is read again after every switch.
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
     void SetVsync(bool vsync);
@@ -60,16 +62,31 @@ public:
 
     // "renderer / version" of the GL context, for logs.
     std::string glDescription() const;
+    // The SDL window underneath (an SDL_Window*), for platform helpers such as X11Display.
+    void* nativeHandle() const { return window_; }
+
+    // Reads the drawable size again from the window (the X server's size where there is one).
+    void RefreshSize();
 
 private:
     Window() = default;
-    void RefreshSize();
+    // Full screen without a window manager: a borderless window over the whole display, and
+    // back to where it was.
+    void CoverScreen(bool cover);
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext
     int width_ = 0;
     int height_ = 0;
     bool fullscreen_ = false;
+    // Full screen by CoverScreen, and the window's place and size to go back to.
+    bool coversByHand_ = false;
+    struct {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    } restore_;
     bool quitRequested_ = false;
     bool focused_ = true;
 };

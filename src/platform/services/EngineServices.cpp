@@ -53,6 +53,7 @@ void RegisterEngineResets() {
     StaticRegistry::RegisterReset("AudioListener", [] {
         AudioListener::volume = 1.0f;
         AudioListener::pause = false;
+        AudioListener::ResetGroupVolumes();
     });
     // Commits what waits and closes the file; without a store the values live in memory.
     StaticRegistry::RegisterReset("PrefsStore", &PrefsStore::Close);

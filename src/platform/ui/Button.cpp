@@ -25,6 +25,19 @@ void Button::AddCall(Component* target, std::string operation, int argument) {
     onClickArguments_.push_back(argument);
 }
 
+void Button::AddCallFirst(Component* target, std::string operation) {
+    onClickTargets_.emplace(onClickTargets_.begin(), target);
+    onClickOperations_.insert(onClickOperations_.begin(), std::move(operation));
+    onClickArguments_.insert(onClickArguments_.begin(), 0);
+}
+
+bool Button::Calls(const Component* target, std::string_view operation) const {
+    for (std::size_t i = 0; i < onClickTargets_.size() && i < onClickOperations_.size(); ++i) {
+        if (onClickTargets_[i].Get() == target && onClickOperations_[i] == operation) return true;
+    }
+    return false;
+}
+
 void Button::AddListener(std::function<void()> handler) {
     if (handler) listeners_.push_back(std::move(handler));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Selectable.h"
@@ -23,6 +24,10 @@ public:
     void AddCall(Component* target, std::string operation);
     // A call of an operation that takes one whole number, such as SelectLevel(7).
     void AddCall(Component* target, std::string operation, int argument);
+    // A call that runs before every call added so far (a click sound before the page's own).
+    void AddCallFirst(Component* target, std::string operation);
+    // Whether a press calls `operation` on `target`.
+    bool Calls(const Component* target, std::string_view operation) const;
     void AddListener(std::function<void()> handler);
     // Removes the run-time functions; the calls stay, as scene wiring.
     void RemoveAllListeners() { listeners_.clear(); }

@@ -255,10 +255,23 @@ void UiBatcher::AddLabel(const Text& label, const Canvas& canvas, const Rect& re
                          const Turn& turn) {
     if (label.color.a <= 0.0f || label.fontSize <= 0) return;
     const float scale = canvas.scaleFactor() * screenToTarget_.y;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
+    const int wanted = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
     const Vector2 boxMin = ToTarget(canvas, rect.min);
     const Vector2 boxSize = ToTarget(canvas, rect.max()) - boxMin;
+    const int pixelSize = FittedSize(label.text, wanted, boxSize);
     AddTextBox(label.text, pixelSize, boxMin, boxSize, label.alignment, label.color, true, turn);
+}
+
+int UiBatcher::FittedSize(const std::string& text, int pixelSize, Vector2 boxSize) {
+    if (!TextReady()) return pixelSize;
+    // Labels rarely change, so each fit is worked out once per text, size and box.
+    FitKey key{text, pixelSize, static_cast<int>(std::lround(boxSize.x * 4.0f)),
+               static_cast<int>(std::lround(boxSize.y * 4.0f))};
+    if (const auto found = fitted_.find(key); found != fitted_.end()) return found->second;
+    if (fitted_.size() >= MaxFitEntries) fitted_.clear();
+    const int size = UiTextLayout::FitPixelSize(text, pixelSize, boxSize, true, *metrics_);
+    fitted_.emplace(std::move(key), size);
+    return size;
 }
 
 void UiBatcher::AddTextBox(std::string_view text, int pixelSize, Vector2 boxMin, Vector2 boxSize,

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -23,9 +26,10 @@ struct Rect;
 // standing in the 3D world first, then every active canvas in draw order (sort order, then
 // hierarchy order) with the keyboard focus (FocusNavigator) framed on top of its canvas, then
 // the current toast on top of everything. Canvas units are scaled to the target, so layouts
-// keep their shape on any window. Layout, text wrapping, partial fills, pressed and disabled
-// shading, turned elements and RectMask clips are all worked out here, with no display; a
-// renderer only uploads the pictures and draws the batches in order, each within its clip.
+// keep their shape on any window. Layout, text wrapping, text shrunk to fit its box, partial
+// fills, pressed and disabled shading, turned elements and RectMask clips are all worked out
+// here, with no display; a renderer only uploads the pictures and draws the batches in
+// order, each within its clip.
 class UiBatcher {
 public:
     // How the 3D camera sees the world, for text that stands in it.
@@ -82,6 +86,8 @@ private:
     void AddRadial(const Image& image, const Canvas& canvas, const Rect& rect, const Turn& turn,
                    const Color& color);
     void AddLabel(const Text& label, const Canvas& canvas, const Rect& rect, const Turn& turn);
+    // The size a label's text is drawn at in a box (target pixels): shrunk until it fits.
+    int FittedSize(const std::string& text, int pixelSize, Vector2 boxSize);
     // Lines of text laid out in `box` (target pixels) at `anchor`; wraps at the box width.
     void AddTextBox(std::string_view text, int pixelSize, Vector2 boxMin, Vector2 boxSize,
                     TextAnchor anchor, const Color& color, bool wrap, const Turn& turn);
@@ -102,6 +108,11 @@ private:
     Vector2 screenToTarget_{1.0f};
     // The clip of what is being added now, in target pixels.
     std::optional<Rect> clip_;
+
+    // Fitted text sizes by text, wanted size and box size (quarter pixels).
+    using FitKey = std::tuple<std::string, int, int, int>;
+    static constexpr std::size_t MaxFitEntries = 1024;
+    std::map<FitKey, int> fitted_;
 };
 
 }  // namespace br

@@ -49,6 +49,53 @@ std::vector<std::string> UiTextLayout::Wrap(std::string_view text, float maxWidt
     return lines;
 }
 
+int UiTextLayout::FitPixelSize(std::string_view text, int pixelSize, Vector2 boxSize, bool wrap,
+                               UiTextMetrics& metrics) {
+    if (!metrics.ready() || text.empty() || boxSize.x <= 0.0f || boxSize.y <= 0.0f) {
+        return pixelSize;
+    }
+    // The widest line and the block's height at a size, wrapped or on the lines as written.
+    struct Extent {
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    const auto extent = [&](int size, bool wrapped) {
+        const std::vector<std::string> lines =
+            Wrap(text, wrapped ? boxSize.x : 0.0f, size, metrics);
+        Extent e;
+        e.height = static_cast<float>(metrics.LineSkip(size)) * static_cast<float>(lines.size());
+        for (const std::string& line : lines) {
+            e.width = std::max(e.width, static_cast<float>(metrics.Measure(line, size)));
+        }
+        return e;
+    };
+    // Half a pixel of slack, as the box's edges fall between pixels.
+    const auto fits = [&](int size) {
+        const Extent e = extent(size, wrap);
+        return e.width <= boxSize.x + 0.5f && e.height <= boxSize.y + 0.5f;
+    };
+    if (fits(pixelSize)) return pixelSize;
+    const int smallest = std::min(pixelSize, MinFitPixels);
+    // Text grows nearly in proportion to its size, so the overflow at the wanted size says
+    // where it fits, without measuring at every size in between (each new size costs a font).
+    // Two ways are weighed: the lines it wraps to now, shrunk, or the lines as written.
+    const auto scaled = [&](const Extent& e) {
+        const float ratio =
+            std::min(boxSize.x / std::max(e.width, 1.0f), boxSize.y / std::max(e.height, 1.0f));
+        return std::clamp(static_cast<int>(static_cast<float>(pixelSize) * ratio), smallest,
+                          pixelSize - 1);
+    };
+    const int onWrapped = scaled(extent(pixelSize, wrap));
+    const int onWritten = wrap ? scaled(extent(pixelSize, false)) : onWrapped;
+    const int larger = std::max(onWrapped, onWritten);
+    const int smaller = std::min(onWrapped, onWritten);
+    if (fits(larger)) return larger;
+    for (int size = smaller; size > smallest; --size) {
+        if (fits(size)) return size;
+    }
+    return smallest;
+}
+
 std::vector<UiTextLayout::Line> UiTextLayout::Place(std::string_view text, int pixelSize,
                                                     Vector2 boxMin, Vector2 boxSize,
                                                     TextAnchor anchor, bool wrap,

@@ -150,6 +150,32 @@ TEST_F(AudioTest, MixerScalesByVolumeMasterAndDistance) {
     EXPECT_EQ(mix(), 0.0f);
 }
 
+TEST_F(AudioTest, MixGroupsHaveTheirOwnVolumesUnderTheMaster) {
+    AudioSource* effect = MakeSource(Constant(1.0f, 0.5f, 8000));
+    AudioSource* music = MakeSource(Constant(1.0f, 0.25f, 8000));
+    music->group = AudioGroup::Music;
+    effect->Play();
+    music->Play();
+    std::vector<float> out(64);
+    const auto mix = [&] {
+        mixer().Exchange(AudioSource::Enabled());
+        mixer().Render(out.data(), 64, 1, 8000);
+        return out[10];
+    };
+    EXPECT_NEAR(mix(), 0.75f, 1e-5f);
+    AudioListener::SetGroupVolume(AudioGroup::Music, 0.0f);
+    EXPECT_NEAR(mix(), 0.5f, 1e-5f) << "music off, effects on";
+    AudioListener::SetGroupVolume(AudioGroup::Effects, 0.5f);
+    AudioListener::SetGroupVolume(AudioGroup::Music, 1.0f);
+    EXPECT_NEAR(mix(), 0.5f, 1e-5f);
+    AudioListener::volume = 0.5f;
+    EXPECT_NEAR(mix(), 0.25f, 1e-5f) << "the master stays above both";
+    AudioListener::SetGroupVolume(AudioGroup::Music, 7.0f);
+    EXPECT_EQ(AudioListener::GroupVolume(AudioGroup::Music), 1.0f);
+    AudioListener::SetGroupVolume(AudioGroup::Music, NAN);
+    EXPECT_EQ(AudioListener::GroupVolume(AudioGroup::Music), 0.0f);
+}
+
 TEST_F(AudioTest, MixerClampsLoudSumsAndFollowsPitch) {
     AudioSource* a = MakeSource(Constant(1.0f, 0.9f, 8000));
     AudioSource* b = MakeSource(Constant(1.0f, 0.9f, 8000));

@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
 
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 using br::GameObject;
 using br::Vector3;
@@ -88,4 +91,83 @@ TEST_F(TransformTest, ParentingAcrossActivationUpdatesTheHierarchyState) {
     EXPECT_FALSE(r->isActiveAndEnabled());
     r->transform()->SetParent(nullptr);
     EXPECT_TRUE(r->isActiveAndEnabled());
+}
+
+// World values are cached; every kind of change above a transform must reach it.
+TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeAboveThem) {
+    using br::Transform;
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* mid = GameObject::Create("mid", root)->transform();
+    Transform* leaf = GameObject::Create("leaf", mid)->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    other->SetPosition({0, 50, 0});
+    root->SetPosition({10, 0, 0});
+    mid->SetLocalEulerAngles({0, 90, 0});
+    mid->SetLocalScale({2, 2, 2});
+    leaf->SetLocalPosition({0, 0, 1});
+
+    // The world matrix built from scratch out of the local values on the way to the root.
+    const auto expectedMatrix = [](const Transform* t) {
+        br::Matrix4 m(1.0f);
+        for (; t; t = t->parent()) {
+            m = glm::translate(br::Matrix4(1.0f), t->localPosition()) *
+                glm::mat4_cast(t->localRotation()) *
+                glm::scale(br::Matrix4(1.0f), t->localScale()) * m;
+        }
+        return m;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"root moves",
+         [&] {
+             root->SetPosition({-3, 4, 5});
+         }},
+        {"root turns",
+         [&] {
+             root->Rotate({0, 30, 0});
+         }},
+        {"mid scales",
+         [&] {
+             mid->SetLocalScale({1, 3, 1});
+         }},
+        {"mid turns",
+         [&] {
+             mid->SetLocalRotation(br::math::FromEuler({10, 0, 0}));
+         }},
+        {"mid is placed in world space",
+         [&] {
+             mid->SetPositionAndRotation({1, 1, 1}, br::math::FromEuler({0, 45, 0}));
+         }},
+        {"mid leaves its parent", [&] { mid->SetParent(nullptr, false); }},
+        {"mid goes back under root", [&] { mid->SetParent(root, true); }},
+        {"leaf moves to another parent", [&] { leaf->SetParent(other, false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        (void)leaf->position();
+        (void)leaf->rotation();
+        (void)leaf->lossyScale();
+        const std::uint64_t before = leaf->worldStamp();
+        EXPECT_EQ(leaf->worldStamp(), before) << "reading changes nothing";
+        change.apply();
+        EXPECT_GT(leaf->worldStamp(), before);
+        const br::Matrix4 m = expectedMatrix(leaf);
+        ExpectNear(leaf->position(), Vector3(m[3]));
+        ExpectNear(leaf->forward(), glm::normalize(Vector3(m[2])));
+        ExpectNear(leaf->lossyScale(), {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])),
+                                        glm::length(Vector3(m[2]))});
+        ExpectNear(leaf->InverseTransformPoint(leaf->TransformPoint({1, 2, 3})), {1, 2, 3});
+    }
+
+    // A copy starts from its own values and does not share the original's caches.
+    const Vector3 midBefore = mid->position();
+    GameObject* copy = br::Instantiate(*root->gameObject());
+    copy->transform()->SetPosition({100, 0, 0});
+    ExpectNear(mid->position(), midBefore);
+    Transform* copiedMid = copy->transform()->Find("mid");
+    ASSERT_NE(copiedMid, nullptr);
+    ExpectNear(copiedMid->position(), Vector3(expectedMatrix(copiedMid)[3]));
 }

@@ -95,14 +95,16 @@ TEST_F(SdlInputSourceTest, GamepadDrivesTheArrowKeysAndSharesThemWithTheKeyboard
               Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.35f), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.6f),
               Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f),
               PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
-              PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B)});
-    ASSERT_EQ(events.size(), 5u);
+              PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
+              PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y)});
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].key, br::KeyCode::RightArrow);
     EXPECT_EQ(events[1].key, br::KeyCode::UpArrow);
     // A boosts the bus and presses the focused interface button.
     EXPECT_EQ(events[2].key, br::SdlInputSource::BoostKey);
     EXPECT_EQ(events[3].key, br::KeyCode::GamepadA);
     EXPECT_EQ(events[4].key, br::KeyCode::Escape);
+    EXPECT_EQ(events[5].key, br::KeyCode::GamepadY) << "Y sounds the horn";
 
     // The keyboard holds the right arrow too: it stays down until both let go.
     events = Feed({Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f)});
@@ -115,6 +117,6 @@ TEST_F(SdlInputSourceTest, GamepadDrivesTheArrowKeysAndSharesThemWithTheKeyboard
     events = Feed({});
     source.ReleaseAll();
     events = Feed({});
-    EXPECT_EQ(events.size(), 4u);  // up arrow, boost, GamepadA, escape
+    EXPECT_EQ(events.size(), 5u);  // up arrow, boost, GamepadA, escape, GamepadY
     for (const auto& e : events) EXPECT_EQ(e.type, Type::KeyUp);
 }

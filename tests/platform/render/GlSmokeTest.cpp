@@ -14,6 +14,9 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
@@ -152,6 +155,42 @@ TEST_F(GlSmokeTest, ScaledScenePassFillsTheWholeWindowLikeTheFullSizeOne) {
     const Pixel corner = At(scaled, width, width - 1, height - 1);
     const Pixel fullCorner = At(full, width, width - 1, height - 1);
     EXPECT_NEAR(corner.r + corner.g + corner.b, fullCorner.r + fullCorner.g + fullCorner.b, 60);
+}
+
+TEST_F(GlSmokeTest, FarTexturesShowTheAverageOfTheirTexels) {
+    // Single black and white texels, tiled so finely that each pixel covers dozens of them:
+    // only correct mip levels turn the floor an even grey, without them it is black or noise.
+    constexpr int Size = 64;
+    std::vector<std::uint8_t> checker(Size * Size * 4, 255);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const std::uint8_t v = (x + y) % 2 == 0 ? 0 : 255;
+            for (int c = 0; c < 3; ++c)
+                checker[(static_cast<std::size_t>(y) * Size + x) * 4 + c] = v;
+        }
+    }
+    auto material = std::make_shared<br::Material>("Checker", br::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    material->mainTexture = br::Texture::FromPixels(Size, Size, checker);
+    material->unlit = true;
+    br::GameObject* floor = br::GameObject::Create("Floor");
+    auto* mesh = floor->AddComponent<br::MeshRenderer>();
+    mesh->SetMesh(br::MeshFactory::Plane(br::Vector2(100.0f), br::Vector2(400.0f)));
+    mesh->SetSharedMaterial(material);
+    br::GameObject* eye = br::GameObject::Create("Camera");
+    eye->transform()->SetPosition(br::Vector3(0.0f, 30.0f, 0.0f));
+    eye->transform()->SetEulerAngles(br::Vector3(90.0f, 0.0f, 0.0f));  // looking down
+    br::Camera* camera = eye->AddComponent<br::Camera>();
+
+    const auto pixels = DrawFrame(camera);
+    EXPECT_EQ(renderer->TakeErrorCount(), 0);
+    const int width = window->width(), height = window->height();
+    for (int y = height / 2 - 20; y < height / 2 + 20; y += 4) {
+        for (int x = width / 2 - 40; x < width / 2 + 40; x += 4) {
+            const Pixel p = At(pixels, width, x, y);
+            ASSERT_NEAR(p.r, 128, 24) << x << "," << y;
+            ASSERT_NEAR(p.g, p.r, 2);
+        }
+    }
 }
 
 TEST(GlRendererScale, ParsesOnlyScalesInRange) {

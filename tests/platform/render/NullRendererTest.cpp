@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderPass.h"
@@ -98,6 +99,48 @@ TEST_F(NullRendererTest, RenderersSharingMeshAndMaterialFormOneBatch) {
     int instances = 0;
     for (const auto& batch : renderer.queue().batches()) instances += batch.count;
     EXPECT_EQ(instances, 9);
+}
+
+TEST_F(NullRendererTest, EachMaterialOfARendererDrawsItsOwnSubMeshAndExtrasDrawTheLastAgain) {
+    br::Camera* camera = MakeCamera(Vector3(0.0f));
+    // A box split in two: its first four faces (24 indices), then its last two.
+    auto mesh = br::MeshFactory::Box();
+    mesh->SetSubMeshes({{0, 24}, {24, 12}, {99, 3}});
+    ASSERT_EQ(mesh->subMeshCount(), 2u) << "a run past the end is dropped";
+    auto a = std::make_shared<br::Material>("A");
+    auto b = std::make_shared<br::Material>("B");
+    auto overlay = std::make_shared<br::Material>("Overlay");
+    overlay->additive = true;
+    br::MeshRenderer* split = MakeRenderer(Vector3(0.0f, 0.0f, 10.0f), mesh, a);
+    split->SetSharedMaterials({a, b, overlay});
+    // A single-material renderer draws its whole mesh, as before.
+    MakeRenderer(Vector3(3.0f, 0.0f, 10.0f), br::MeshFactory::Box(), a);
+
+    renderer.Render(camera, 1280, 720);
+    EXPECT_EQ(renderer.stats().visible, 4);
+    EXPECT_EQ(renderer.stats().triangles, 8 + 4 + 4 + 12);
+    const auto& batches = renderer.queue().batches();
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_TRUE(batches.back().additive) << "added light is drawn after everything solid";
+    EXPECT_EQ(batches.back().material, overlay.get());
+    EXPECT_EQ(batches.back().firstIndex, 24u) << "over the last sub-mesh again";
+    EXPECT_EQ(batches.back().indexCount, 12u);
+    for (const auto& batch : batches) {
+        if (batch.material == b.get()) EXPECT_EQ(batch.firstIndex, 24u);
+        if (batch.material == a.get() && batch.mesh == mesh.get()) EXPECT_EQ(batch.indexCount, 24u);
+    }
+
+    // Slots are copied on first write, each on its own; the others stay shared.
+    split->material(1).color = br::Color{0.0f, 1.0f, 0.0f, 1.0f};
+    EXPECT_TRUE(split->hasMaterialInstance(1));
+    EXPECT_FALSE(split->hasMaterialInstance(0));
+    EXPECT_EQ(split->sharedMaterials()[0], a);
+    EXPECT_NE(split->sharedMaterials()[1], b);
+    EXPECT_EQ(b->color, br::Color{});
+    // A new set of vertices forgets the split.
+    mesh->Set(mesh->positions(), mesh->normals(), mesh->uvs(), mesh->indices());
+    EXPECT_EQ(mesh->subMeshCount(), 1u);
+    EXPECT_EQ(mesh->subMesh(5).indexCount, mesh->indices().size());
 }
 
 TEST_F(NullRendererTest, MainCameraPrefersTheTaggedOneAndSkipsInactiveCameras) {

@@ -148,6 +148,40 @@ TEST(UiTextLayoutTest, WrapsWordsToTheWidthAndKeepsLongWordsWhole) {
     EXPECT_EQ(placed[1].min, Vector2(45.0f, 34.0f));
 }
 
+TEST(UiTextLayoutTest, TextThatDoesNotFitShrinksToTheLargestSizeThatDoes) {
+    struct Case {
+        const char* text;
+        int wanted;
+        Vector2 box;
+        int fitted;
+    };
+    // 0.5 pixel sizes a character wide, lines 1.25 pixel sizes apart.
+    const Case cases[] = {
+        {"ARROWS", 20, {90.0f, 40.0f}, 20},        // fits as it is
+        {"ARROWS", 40, {90.0f, 60.0f}, 30},        // one word: as wide as the box allows
+        {"WATCH VIDEO", 30, {130.0f, 40.0f}, 23},  // one line is too wide, two too tall
+        {"one two", 20, {40.0f, 40.0f}, 16},       // wrapped to two lines, then made shorter
+        {"tall", 40, {400.0f, 20.0f}, 16},         // too tall for a short box
+        {"x", 40, {0.0f, 0.0f}, 40},               // a box without size takes anything
+        {"unfittable", 40, {5.0f, 5.0f}, 6},       // never below the smallest size
+    };
+    FixedMetrics metrics;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UiTextLayout::FitPixelSize(c.text, c.wanted, c.box, true, metrics), c.fitted);
+    }
+}
+
+TEST_F(UiBatcherTest, LabelsDrawShrunkToFitTheirBox) {
+    Label("ARROWS", {0.0f, 0.0f}, {90.0f, 60.0f}, 40, TextAnchor::MiddleCenter);
+    const std::vector<UiBatch>& batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].pixelSize, 30);
+    const Box box = BoundsOf(batcher, batches[0]);
+    EXPECT_GE(box.min.x, 0.0f);
+    EXPECT_LE(box.max.x, 90.0f);
+}
+
 TEST_F(UiBatcherTest, FilledImagesCoverTheirShareWithTheMatchingPartOfThePicture) {
     struct Case {
         Image::FillMethod method;
@@ -316,7 +350,7 @@ TEST_F(UiBatcherTest, TargetScaleAndTurnsMoveTheCorners) {
 
     // Half the window's size: everything lands at half the pixels, text at half the size.
     rect->transform()->SetLocalEulerAngles(Vector3(0.0f));
-    Label("Hi", {0.0f, 0.0f}, {200.0f, 40.0f}, 40, TextAnchor::LowerLeft);
+    Label("Hi", {0.0f, 0.0f}, {200.0f, 60.0f}, 40, TextAnchor::LowerLeft);
     const std::vector<UiBatch>& batches = Build(640, 360);
     ASSERT_EQ(batches.size(), 2u);
     ExpectBox(BoundsOf(batcher, batches[0]), {100.0f, 50.0f}, {150.0f, 75.0f});
