@@ -22,7 +22,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/net/OfflineMode.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PrefsStore.h"
@@ -190,10 +189,7 @@ int GameApp::RunWindow() {
     LinkLauncher::SetLaunching(true);
     // Losing the focus during a race pauses it, as leaving a game on a phone does.
     loop.onFocusLost = [] {
-        UIManager* pages = UIManager::Obj.Get();
-        if (pages && !pages->LevelOver() && Time::timeScale() > 0.0f) {
-            pages->ShowPausePage();
-        }
+        if (UIManager* pages = UIManager::Obj.Get()) pages->PauseOnFocusLoss();
     };
     // A display mode chosen on the command line wins over the game's first-launch switch.
     FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;

@@ -6,12 +6,14 @@
 #include "platform/core/Time.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
+#include "race/LevelFailPage.h"
 #include "race/UIManager.h"
 #include "state/StoreManager.h"
 
 namespace br {
 
-HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds) {
+HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds,
+                                        const Watch& afterFrame) {
     const int coinsBefore = StoreManager::GET_COINS();
     int collisions = 0;
     float lastHealth = -1.0f;
@@ -26,6 +28,7 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
     while (frames < maxFrames && !over()) {
         runner.Step(1);
         ++frames;
+        if (afterFrame) afterFrame();
         if (const IngameManager* level = IngameManager::Obj.Get()) {
             // Every drop in health is one collision that cost the bus.
             if (lastHealth >= 0.0f && level->DamageAmount < lastHealth) ++collisions;
@@ -54,6 +57,9 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
         {"health", lastHealth < 0.0f ? 0.0f : lastHealth},
         {"collisions", collisions},
     };
+    if (pages && pages->IsLevelFail && pages->_levelfial) {
+        outcome.report["reason"] = FailReasonText(pages->_levelfial->reason);
+    }
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 namespace br {
@@ -15,7 +17,9 @@ public:
         bool completed = false;
         nlohmann::json report;
     };
-    static Outcome Run(HeadlessRunner& runner, float maxSeconds);
+    // Called after every frame, for whoever watches the race (tests, tools).
+    using Watch = std::function<void()>;
+    static Outcome Run(HeadlessRunner& runner, float maxSeconds, const Watch& afterFrame = {});
 };
 
 }  // namespace br

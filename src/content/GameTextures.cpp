@@ -104,6 +104,18 @@ std::shared_ptr<Texture> GameTextures::BuildingWindows(int size, bool lit) {
     });
 }
 
+std::shared_ptr<Texture> GameTextures::HazardStripes(int size) {
+    return TextureFactory::Shared(std::tuple{size}, [&] {
+        size = glm::max(size, 8);
+        const Color red{0.85f, 0.1f, 0.08f, 1.0f};
+        const Color white{0.95f, 0.95f, 0.95f, 1.0f};
+        // Four stripes across the picture, leaning at 45 degrees.
+        const int band = glm::max(1, size / 4);
+        return TextureFactory::Paint(
+            size, size, [&](int x, int y) { return ((x + y) / band) % 2 == 0 ? red : white; });
+    });
+}
+
 std::shared_ptr<Texture> GameTextures::Arrows(int size) {
     return TextureFactory::Shared(std::tuple{size}, [&] {
         size = glm::max(size, 8);

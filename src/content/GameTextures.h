@@ -6,10 +6,10 @@ namespace br {
 
 class Texture;
 
-// The game's pictures made in code: road, grass and buildings of the tracks, the booster's
-// arrows, the finish gate, the headlights' light, the steering wheel of the driving controls
-// and the crash flash. The same arguments give the same texture, shared; it must not be
-// changed.
+// The game's pictures made in code: road, grass, buildings and warning boards of the tracks,
+// the booster's arrows, the finish gate, the headlights' light, the steering wheel of the
+// driving controls and the crash flash. The same arguments give the same texture, shared; it
+// must not be changed.
 class GameTextures {
 public:
     // Asphalt across u, along v: solid white edge lines, dashed white lines between lanes.
@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<Texture> Grass(int size = 128);
     // A wall with a grid of windows, one floor and one window per tile.
     static std::shared_ptr<Texture> BuildingWindows(int size = 64, bool lit = false);
+    // Broad red and white diagonal stripes, for warning boards.
+    static std::shared_ptr<Texture> HazardStripes(int size = 64);
     // Chevron arrows pointing along +v (down the picture's rows) on black, for the scrolling
     // arrow panels; black adds nothing on an additive material.
     static std::shared_ptr<Texture> Arrows(int size = 64);

@@ -75,10 +75,11 @@ void CheckTrigger::OnTriggerEnter(Collider& other) {
         // The boost stays on for the rest of the level.
         IngameManager* level = IngameManager::Obj.Get();
         if (level && level->_player) {
-            if (auto* bus = level->_player->GetComponent<VehicleController>()) bus->boostInput = 1.0f;
+            if (auto* bus = level->_player->GetComponent<VehicleController>())
+                bus->boostInput = 1.0f;
         }
     } else if (own.CompareTag(TrackNames::FailTag) && entering.CompareTag(RaceTags::Player)) {
-        if (pages) pages->ShowLevelFail();
+        if (pages) pages->ShowLevelFail(FailReason::OutOfRoad);
     } else if (own.CompareTag(TrackNames::ScriptedCarTriggerTag) &&
                entering.CompareTag(RaceTags::Player)) {
         if (!AICar) return;

@@ -35,7 +35,7 @@ void IngamQuitPage::NoClick() {
 }
 
 void IngamQuitPage::YesClick() {
-    if (UIManager::Obj) UIManager::Obj->ShowLevelFail();
+    if (UIManager::Obj) UIManager::Obj->ShowLevelFail(FailReason::Quit);
     Close();
 }
 

@@ -184,7 +184,7 @@ void IngameManager::CheckDamag(float Amount) {
     if (DamageBar) DamageBar->SetFillAmount(Amount);
     UIManager* pages = UIManager::Obj.Get();
     if (DamageAmount <= 0.0f && pages && !pages->LevelOver()) {
-        pages->ShowLevelFail();
+        pages->ShowLevelFail(FailReason::Wrecked);
     }
 }
 

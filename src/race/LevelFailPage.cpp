@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/RaceHooks.h"
@@ -13,6 +14,7 @@ namespace br {
 
 void LevelFailPage::Reflect(FieldVisitor& v) {
     v.Visit("Loading", Loading);
+    v.Visit("Reason_Txt", Reason_Txt);
 }
 
 const OperationTable& LevelFailPage::Operations() const {
@@ -33,6 +35,10 @@ void LevelFailPage::Awake() {
 
 void LevelFailPage::Open() {
     gameObject()->SetActive(true);
+    if (Text* line = Reason_Txt.Get()) {
+        line->text = FailReasonText(reason);
+        line->gameObject()->SetActive(reason != FailReason::None);
+    }
     if (IngameManager* level = IngameManager::Obj.Get()) {
         RaceObjects::Show(level->_player, false);
         if (!level->_ai.empty()) RaceObjects::Show(level->_ai[0], false);

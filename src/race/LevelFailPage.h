@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "race/FailReason.h"
 
 namespace br {
+
+class Text;
 
 // The level-fail page: nothing is saved or taken; leads back to the menu.
 class LevelFailPage final : public Component {
@@ -15,6 +18,10 @@ public:
 
     // Shown while the next scene loads.
     Ref<GameObject> Loading;
+    // The line that says why the level failed; hidden when no reason was given.
+    Ref<Text> Reason_Txt;
+    // Why the level failed, set by the page controller before it opens the page.
+    FailReason reason = FailReason::None;
 
     void Reflect(FieldVisitor& visitor) override;
     const OperationTable& Operations() const override;

@@ -23,8 +23,8 @@
 //      +- "RearLeftWheel"   (-0.85, 1.0, -1.45) suspension 0.3 (default); radius and layer 14
 //      +- "RearRightWheel"  ( 0.85, 1.0, -1.45) are set by the driver
 //      +- "Raycastobj"      ( 0.0,  1.2,  2.6)  empty; forward = +z, just ahead of the bumper
-//      +- "RaycastobjLeft"  (-0.85, 1.2,  2.6)  empty; no collider may sit on any ray origin
-//      +- "RaycastobjRight" ( 0.85, 1.2,  2.6)  empty
+//      +- "RaycastobjLeft"  (-0.85, 1.2,  2.1)  empty; just inside the car's own box, which its
+//      +- "RaycastobjRight" ( 0.85, 1.2,  2.1)  rays leave unhit: they see what the bumper touches
 //      +- "Thisaudio"                          AudioSource (engine loop, Vehiclesound clip)
 //      +- "Siresound"                          AudioSource (siren) - police car only
 //   CarBodyMaterial holds the paint choices (none on the police car, which keeps its livery).
@@ -32,8 +32,7 @@
 // The wheel mounts sit at radius + suspension travel above the road, so a car placed with its
 // root on the road rests on its wheels when they come on, with the body box 0.5 clear. The
 // grip of 10 lets the strongest drives reach the 30 units/s hold, and forces at the
-// centre-of-mass height keep the car from pitching under it. Only "Car" carries a collider;
-// the rays start outside it.
+// centre-of-mass height keep the car from pitching under it. Only "Car" carries a collider.
 
 namespace br {
 

@@ -54,7 +54,7 @@ void ResumePage::Close() {
 
 void ResumePage::CloseBtn() {
     Close();
-    if (UIManager::Obj) UIManager::Obj->ShowLevelFail();
+    if (UIManager::Obj) UIManager::Obj->ShowLevelFail(FailReason::TimeUp);
 }
 
 void ResumePage::ResumeNow() {

@@ -44,7 +44,7 @@ void UIManager::Reflect(FieldVisitor& v) {
 const OperationTable& UIManager::Operations() const {
     static const OperationTable table = OperationTable::Of<UIManager>({
         {"ShowLevelComplete", &UIManager::ShowLevelComplete},
-        {"ShowLevelFail", &UIManager::ShowLevelFail},
+        {"ShowLevelFail", static_cast<void (UIManager::*)()>(&UIManager::ShowLevelFail)},
         {"ShowPausePage", &UIManager::ShowPausePage},
         {"ShowResumePage", &UIManager::ShowResumePage},
         {"ShowQuitPage", &UIManager::ShowQuitPage},
@@ -93,6 +93,10 @@ void UIManager::Update() {
     }
 }
 
+void UIManager::PauseOnFocusLoss() {
+    if (!Halted()) ShowPausePage();
+}
+
 void UIManager::ShowLevelComplete() {
     if (LevelOver()) return;
     IsLevelComplete = true;
@@ -100,9 +104,16 @@ void UIManager::ShowLevelComplete() {
 }
 
 void UIManager::ShowLevelFail() {
+    ShowLevelFail(FailReason::None);
+}
+
+void UIManager::ShowLevelFail(FailReason reason) {
     if (LevelOver()) return;
     IsLevelFail = true;
-    if (_levelfial) _levelfial->Open();
+    if (_levelfial) {
+        _levelfial->reason = reason;
+        _levelfial->Open();
+    }
 }
 
 void UIManager::ShowPausePage() {

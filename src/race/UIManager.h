@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/ui/Sprite.h"
+#include "race/FailReason.h"
 
 namespace br {
 
@@ -65,6 +66,8 @@ public:
 
     void ShowLevelComplete();
     void ShowLevelFail();
+    // The same, telling the fail page why.
+    void ShowLevelFail(FailReason reason);
     void ShowPausePage();
     void ShowResumePage();
     void ShowQuitPage();
@@ -75,6 +78,10 @@ public:
     bool LevelOver() const { return IsLevelFail || IsLevelComplete; }
     // The race stands: the level is over or a page or an offer holds it.
     bool Halted() const { return isGamePaused || LevelOver(); }
+    // The window lost its focus: opens the pause page, as leaving a game on a phone does, but
+    // only while the race really runs. An open offer runs on under its own count-down, and a
+    // level that is over stays over.
+    void PauseOnFocusLoss();
 
     // "mm:ss" for a number of whole seconds.
     static std::string FormatTimer(int minutes, int seconds);

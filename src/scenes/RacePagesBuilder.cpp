@@ -1,5 +1,7 @@
 #include "scenes/RacePagesBuilder.h"
 
+#include <fmt/format.h>
+
 #include "menu/AudioManager.h"
 #include "menu/Menu.h"
 #include "menu/ScaleObj.h"
@@ -149,8 +151,9 @@ void RacePagesBuilder::BuildResumePage(Transform* canvas, UIManager& ui) {
         // Sized for the longer "REPAIR VEHICLE NOW !" on one line, clear of the close button.
         F::Label("Tittle", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(500.0f, 64.0f),
                  "TIME UP !", 36, TextAnchor::MiddleCenter, F::Gold);
+    // What the resume button does: more time. A bus with an empty bar has failed already.
     F::Label("Info", box, F::TopCenter, Vector2(0.0f, -92.0f), Vector2(600.0f, 36.0f),
-             "60 more seconds and a repaired bus", 26);
+             fmt::format("{} more seconds on the clock", static_cast<int>(page->resumeTimer)), 26);
     // The offer's count-down ring.
     Image* ringBack = F::Panel("RingBack", box, F::Center, Vector2(0.0f, 20.0f),
                                Vector2(150.0f, 150.0f), F::Grey);
@@ -237,6 +240,8 @@ void RacePagesBuilder::BuildLevelFailPage(Transform* canvas, UIManager& ui) {
     auto* page = object->AddComponent<LevelFailPage>();
     Transform* box = BoxOf(object);
     Title(box, "LEVEL FAILED", Color(1.0f, 0.4f, 0.35f, 1.0f));
+    page->Reason_Txt = F::Label("Reason_Txt", box, F::Center, Vector2(0.0f, 30.0f),
+                                Vector2(600.0f, 60.0f), "", 40);
     Unwired(F::TextButton("WatchVideoBtn", box, F::Center, Vector2(0.0f, 10.0f), WideButton,
                           "WATCH VIDEO", F::Orange, page, "WatchVideo"));
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-120.0f, 30.0f), Vector2(210.0f, 74.0f),

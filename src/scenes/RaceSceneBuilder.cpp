@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "content/ClipNames.h"
+#include "content/GameLayers.h"
 #include "content/SoundBank.h"
 #include "menu/SoundManager.h"
 #include "platform/audio/AudioListener.h"
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Sky.h"
@@ -72,6 +74,12 @@ void RaceSceneBuilder::Build(Scene&) {
         return;
     }
 
+    // A scripted car moves on whatever is in its way: traffic cars are not pushed by it.
+    Physics::IgnoreLayerCollision(Layers::Vehicles, Layers::Movers, true);
+    // Walls and barriers, frozen bodies the length of the track, have no business with the
+    // trigger zones all along it.
+    Physics::IgnoreLayerCollision(Layers::Barriers, Layers::Zones, true);
+    Physics::IgnoreLayerCollision(Layers::Barriers, Layers::IgnoreRaycast, true);
     BuildWorld();
     SoundManager* sound = BuildSound();
 

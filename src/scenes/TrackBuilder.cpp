@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ constexpr float BarrierThickness = 0.4f;
 constexpr float MarkingLength = 12.0f;
 // The road surface floats this far above the ground so the two never flicker.
 constexpr float RoadLift = 0.03f;
+// Paving lies between the ground and the road, so the road covers it where the two meet.
+constexpr float PavingLift = 0.02f;
 
 Vector3 HeadingEuler(float heading) {
     return Vector3(0.0f, heading, 0.0f);
@@ -89,6 +92,9 @@ struct Looks {
     std::shared_ptr<Material> obstacle = MakeMaterial("Roadworks", {1.0f, 0.45f, 0.05f, 1.0f});
     std::shared_ptr<Material> booster;
     std::shared_ptr<Material> boosterArrows;
+    std::shared_ptr<Material> paving = MakeMaterial("Paving", {0.3f, 0.3f, 0.32f, 1.0f});
+    std::shared_ptr<Material> hazard =
+        MakeMaterial("Hazard", {1.0f, 1.0f, 1.0f, 1.0f}, GameTextures::HazardStripes());
     bool night = false;
 };
 
@@ -175,20 +181,55 @@ std::vector<Vector3> EdgeDirections(const std::vector<Vector3>& points) {
     return rights;
 }
 
-void AddBarrierPiece(const std::string& name, const Vector3& from, const Vector3& to, float height,
-                     const Looks& looks, GameObject* parent) {
-    Vector3 along = to - from;
-    along.y = 0.0f;
-    // A little overlap closes the wedges between pieces on the outside of a bend.
-    const float length = glm::length(along) + 0.3f;
-    GameObject* piece = GameObject::Create(name, parent->transform());
-    piece->transform()->SetPosition((from + to) * 0.5f);
-    piece->transform()->SetEulerAngles(HeadingEuler(HeadingOf(from, to)));
-    const Vector3 size(BarrierThickness, height, length);
-    AddBoxCollider(piece, size, false);
-    AddRenderer(piece, StandingBox(size), looks.barrier);
+// A solid wall along the lines, drawn as one mitred mesh. Its pieces are boxes under one
+// frozen body, so whatever brushes along it makes one contact, not one per piece or bend.
+void BuildWall(const std::string& name, const std::vector<std::vector<Vector3>>& lines,
+               float height, const Looks& looks, GameObject* parent) {
+    GameObject* wall = GameObject::Create(name, parent->transform());
+    wall->SetLayer(Layers::Barriers);
+    AddRenderer(wall, MeshFactory::WallStrips(lines, BarrierThickness, height), looks.barrier);
+    auto* body = wall->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    std::size_t count = 0;
+    for (const std::vector<Vector3>& line : lines) {
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            Vector3 along = line[i + 1] - line[i];
+            along.y = 0.0f;
+            GameObject* piece = GameObject::Create(Numbered(name, count++), wall->transform());
+            piece->SetLayer(Layers::Barriers);
+            piece->transform()->SetPosition((line[i] + line[i + 1]) * 0.5f);
+            piece->transform()->SetEulerAngles(HeadingEuler(HeadingOf(line[i], line[i + 1])));
+            // A little overlap closes the wedges between pieces on the outside of a bend.
+            AddBoxCollider(piece, Vector3(BarrierThickness, height, glm::length(along) + 0.3f),
+                           false);
+        }
+    }
 }
 
+// The arc-length stretches of one side that its gaps leave standing, in order.
+std::vector<std::pair<float, float>> BarrierStretches(float length, const TrackRoad& road,
+                                                      RoadSide side) {
+    std::vector<std::pair<float, float>> stretches{{0.0f, length}};
+    for (const BarrierGap& gap : road.barrierGaps) {
+        if (gap.side != side) continue;
+        std::vector<std::pair<float, float>> kept;
+        for (const auto& [from, to] : stretches) {
+            if (gap.to <= from || gap.from >= to) {
+                kept.emplace_back(from, to);
+                continue;
+            }
+            if (gap.from > from) kept.emplace_back(from, gap.from);
+            if (gap.to < to) kept.emplace_back(gap.to, to);
+        }
+        stretches = std::move(kept);
+    }
+    std::erase_if(stretches, [](const auto& s) { return s.second - s.first < 0.1f; });
+    return stretches;
+}
+
+// Each side's barrier is one wall mesh and one collider, so a bus brushing along it makes one
+// contact however many bends the stretch has.
 void BuildBarriers(const TrackData& track, const Looks& looks, GameObject* root) {
     GameObject* barriers = Group("Barriers", root);
     const std::vector<Vector3>& points = track.road.points;
@@ -200,35 +241,106 @@ void BuildBarriers(const TrackData& track, const Looks& looks, GameObject* root)
     }
     for (RoadSide side : {RoadSide::Left, RoadSide::Right}) {
         const float sign = side == RoadSide::Right ? 1.0f : -1.0f;
-        const char* label = side == RoadSide::Right ? "Barrier_R" : "Barrier_L";
-        std::size_t count = 0;
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const Vector3 a = points[i] + rights[i] * (sign * offset);
-            const Vector3 b = points[i + 1] + rights[i + 1] * (sign * offset);
-            const float s0 = arc[i], s1 = arc[i + 1];
-            // The segment's stretch less the gaps on this side.
-            std::vector<std::pair<float, float>> pieces{{s0, s1}};
-            for (const BarrierGap& gap : track.road.barrierGaps) {
-                if (gap.side != side) continue;
-                std::vector<std::pair<float, float>> kept;
-                for (const auto& [from, to] : pieces) {
-                    if (gap.to <= from || gap.from >= to) {
-                        kept.emplace_back(from, to);
-                        continue;
-                    }
-                    if (gap.from > from) kept.emplace_back(from, gap.from);
-                    if (gap.to < to) kept.emplace_back(gap.to, to);
+        auto edgeAt = [&](std::size_t i) { return points[i] + rights[i] * (sign * offset); };
+        // The edge point at arc length s, within segment i.
+        auto edgeOn = [&](std::size_t i, float s) {
+            const float span = std::max(arc[i + 1] - arc[i], 1e-4f);
+            return edgeAt(i) + (edgeAt(i + 1) - edgeAt(i)) * ((s - arc[i]) / span);
+        };
+        std::vector<std::vector<Vector3>> lines;
+        for (const auto& [from, to] : BarrierStretches(arc.back(), track.road, side)) {
+            std::vector<Vector3> line;
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                if (arc[i + 1] < from || arc[i] > to) continue;
+                if (line.empty()) line.push_back(edgeOn(i, std::max(from, arc[i])));
+                if (arc[i + 1] < to) {
+                    line.push_back(edgeAt(i + 1));
+                } else {
+                    line.push_back(edgeOn(i, to));
+                    break;
                 }
-                pieces = std::move(kept);
             }
-            for (const auto& [from, to] : pieces) {
-                if (to - from < 0.1f) continue;
-                const float span = std::max(s1 - s0, 1e-4f);
-                const Vector3 p = a + (b - a) * ((from - s0) / span);
-                const Vector3 q = a + (b - a) * ((to - s0) / span);
-                AddBarrierPiece(Numbered(label, count++), p, q, track.road.barrierHeight, looks,
-                                barriers);
+            if (line.size() >= 2) lines.push_back(std::move(line));
+        }
+        if (lines.empty()) continue;
+        BuildWall(side == RoadSide::Right ? "Barrier_R" : "Barrier_L", lines,
+                  track.road.barrierHeight, looks, barriers);
+    }
+}
+
+void BuildPaving(const TrackData& track, const Looks& looks, GameObject* root) {
+    GameObject* group = Group("Paving", root);
+    for (std::size_t i = 0; i < track.paving.size(); ++i) {
+        const PavedStrip& strip = track.paving[i];
+        GameObject* paving = GameObject::Create(Numbered("Paving", i), group->transform());
+        AddRenderer(paving, MeshFactory::RoadStrip(strip.points, strip.width, 10.0f, PavingLift),
+                    looks.paving);
+    }
+}
+
+void BuildWalls(const TrackData& track, const Looks& looks, GameObject* root) {
+    GameObject* group = Group("Walls", root);
+    for (std::size_t i = 0; i < track.walls.size(); ++i) {
+        BuildWall(Numbered("Wall", i), {track.walls[i].points}, track.walls[i].height, looks,
+                  group);
+    }
+}
+
+// The nearest point of the road's centreline to p, on the ground plane.
+Vector3 NearestOnRoad(const std::vector<Vector3>& points, const Vector3& p) {
+    Vector3 best = points.front();
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vector3 a = points[i], d = points[i + 1] - points[i];
+        const float t =
+            std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-6f), 0.0f, 1.0f);
+        const Vector3 q = a + d * t;
+        const float distance = glm::length(Vector3(p.x - q.x, 0.0f, p.z - q.z));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = q;
+        }
+    }
+    return best;
+}
+
+// Every fail zone is marked: a striped warning board on a post at each of the two corners of
+// the zone nearest the road, facing the road. The boards have no collider.
+void BuildWarningSigns(const TrackData& track, const Looks& looks, GameObject* root) {
+    GameObject* group = Group("WarningSigns", root);
+    constexpr float postHeight = 1.8f;
+    const Vector3 board(2.4f, 1.2f, 0.1f);
+    for (std::size_t i = 0; i < track.failZones.size(); ++i) {
+        const TrackBox& zone = track.failZones[i];
+        const float h = glm::radians(zone.heading);
+        const Vector3 along(std::sin(h), 0.0f, std::cos(h));
+        const Vector3 across(std::cos(h), 0.0f, -std::sin(h));
+        std::vector<Vector3> corners;
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                corners.push_back(zone.position + across * (x * zone.size.x) +
+                                  along * (z * zone.size.z));
             }
+        }
+        auto toRoad = [&](const Vector3& c) {
+            return glm::length(NearestOnRoad(track.road.points, c) - c);
+        };
+        std::sort(corners.begin(), corners.end(),
+                  [&](const Vector3& a, const Vector3& b) { return toRoad(a) < toRoad(b); });
+        for (std::size_t k = 0; k < 2; ++k) {
+            GameObject* sign =
+                GameObject::Create(Numbered(Numbered("Sign", i), k), group->transform());
+            sign->transform()->SetPosition(corners[k]);
+            sign->transform()->SetEulerAngles(
+                HeadingEuler(HeadingOf(corners[k], NearestOnRoad(track.road.points, corners[k]))));
+            GameObject* post = GameObject::Create("Post", sign->transform());
+            AddRenderer(post,
+                        Shifted(MeshFactory::Cylinder(0.08f, postHeight, 8),
+                                Vector3(0.0f, postHeight * 0.5f, 0.0f)),
+                        looks.pole);
+            GameObject* face = GameObject::Create("Board", sign->transform());
+            face->transform()->SetLocalPosition(Vector3(0.0f, postHeight, 0.12f));
+            AddRenderer(face, StandingBox(board), looks.hazard);
         }
     }
 }
@@ -313,7 +425,7 @@ void BuildWaypoints(const WaypointSet& set, GameObject* root) {
         const TrackWaypoint& point = set.points[i];
         GameObject* waypoint = GameObject::Create(point.name, container->transform());
         waypoint->SetTag(TrackNames::WaypointTag);
-        if (!seenByRays) waypoint->SetLayer(Layers::IgnoreRaycast);
+        waypoint->SetLayer(seenByRays ? Layers::Zones : Layers::IgnoreRaycast);
         waypoint->transform()->SetPosition(point.position);
         // Facing the next point; the last faces like the one before it.
         const std::size_t from = i + 1 < n ? i : i - 1;
@@ -329,6 +441,7 @@ void BuildSignals(const TrackData& track, const Looks& looks, GameObject* root) 
         const TrackSignal& data = track.signals[i];
         GameObject* signal = Placed(Numbered("Signal", i), data.box, signals);
         signal->SetTag(data.RedAt(0.0f) ? TrackNames::RedSignalTag : TrackNames::GreenSignalTag);
+        signal->SetLayer(Layers::Zones);
         AddBoxCollider(signal, data.box.size, true);
 
         constexpr float poleHeight = 5.0f;
@@ -414,7 +527,10 @@ void BuildScriptedCars(const TrackData& track, const Looks& looks, GameObject* r
             VehicleTemplates::TrafficCarModel(data.model, "AICar", holder->transform());
         car->transform()->SetPosition(data.path[0]);
         car->transform()->SetEulerAngles(HeadingEuler(HeadingOf(data.path[0], data.path[1])));
-        // A moving obstacle: solid, but driven by its path, not by physics.
+        // A moving obstacle: solid, but driven by its path, not by physics. Traffic cars pass
+        // through it (see RaceSceneBuilder), so it never shoves one against a barrier; they
+        // brake for it all the same, and a bus does collide with it.
+        car->SetLayer(Layers::Movers);
         auto* body = car->AddComponent<Rigidbody>();
         body->isKinematic = true;
         body->mass = 1000.0f;
@@ -455,6 +571,8 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildGround(track, root);
     BuildRoad(track, root);
     BuildBarriers(track, looks, root);
+    BuildPaving(track, looks, root);
+    BuildWalls(track, looks, root);
     BuildScenery(track, looks, root);
     BuildMarker(TrackNames::PlayerStart, track.playerStart, root);
     if (track.aiStart) BuildMarker(TrackNames::AiStart, *track.aiStart, root);
@@ -465,6 +583,7 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildSignals(track, looks, root);
     BuildSpawners(track, looks, root);
     BuildZones(track.failZones, TrackNames::FailTag, "FailZones", root, nullptr);
+    BuildWarningSigns(track, looks, root);
     BuildZones(track.boosters, TrackNames::BoosterTag, "Boosters", root, &looks);
     BuildScriptedCars(track, looks, root);
     BuildObstacles(track, looks, root);

@@ -348,15 +348,18 @@ GameObject* VehicleTemplates::TrafficCar(int index) {
     driver->RearLeftWheel = wheel("RearLeftWheel", -0.85f, -1.45f);
     driver->RearRightWheel = wheel("RearRightWheel", 0.85f, -1.45f);
 
-    // Ray origins just ahead of the bumper, so the rays never start inside the car.
-    auto origin = [&](const char* name, float x) {
+    // The middle ray starts just ahead of the bumper, so its long looks for signals and queues
+    // reach their full length. The corner rays start just inside the car's own box, which a
+    // ray leaves without a hit: they still see a vehicle that the bumper already touches, so
+    // the car brakes for it rather than pushing on.
+    auto origin = [&](const char* name, float x, float z) {
         GameObject* object = GameObject::Create(name, car->transform());
-        object->transform()->SetLocalPosition(Vector3(x, 1.2f, 2.6f));
+        object->transform()->SetLocalPosition(Vector3(x, 1.2f, z));
         return object;
     };
-    driver->Raycastobj = origin("Raycastobj", 0.0f);
-    driver->RaycastobjLeft = origin("RaycastobjLeft", -0.85f);
-    driver->RaycastobjRight = origin("RaycastobjRight", 0.85f);
+    driver->Raycastobj = origin("Raycastobj", 0.0f, 2.6f);
+    driver->RaycastobjLeft = origin("RaycastobjLeft", -0.85f, 2.1f);
+    driver->RaycastobjRight = origin("RaycastobjRight", 0.85f, 2.1f);
 
     driver->Vehiclesound = Clip(ClipNames::EngineLoop);
     driver->Thisaudio = AddSoundSource("Thisaudio", car);

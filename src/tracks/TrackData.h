@@ -102,6 +102,19 @@ struct ScriptedCar {
     std::vector<glm::vec3> path;  // the car waits at path[0], facing path[1]
 };
 
+// Asphalt without markings along a polyline, flat on the ground (it has no collider; the ground
+// carries what drives on it): where the traffic's loops leave the road.
+struct PavedStrip {
+    std::vector<glm::vec3> points;
+    float width = 1.0f;
+};
+
+// A solid wall standing on a polyline, as thick as the side barriers.
+struct TrackWall {
+    std::vector<glm::vec3> points;
+    float height = 1.0f;
+};
+
 struct TrackData {
     std::string file;  // where it was loaded from, for messages
     int level = 0;     // 1..15
@@ -123,6 +136,8 @@ struct TrackData {
     std::vector<TrackBox> obstacles;  // solid objects tagged "Obstacle"
     std::vector<ScriptedCar> scriptedCars;
     std::vector<SceneryItem> scenery;
+    std::vector<PavedStrip> paving;
+    std::vector<TrackWall> walls;
 };
 
 }  // namespace br

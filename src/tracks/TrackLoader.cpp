@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "tracks/TrackNames.h"
+#include "tracks/TrafficLap.h"
 
 namespace br {
 namespace {
@@ -309,6 +310,38 @@ SceneryItem ReadScenery(const Node& node) {
     return item;
 }
 
+// A polyline of at least two points, none repeating the one before it.
+std::vector<glm::vec3> ReadLine(const Node& node) {
+    std::vector<glm::vec3> points = ReadPoints(node, 2);
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (glm::distance(points[i - 1], points[i]) < 0.01f)
+            Fail(node[i].path, "repeats the point before it");
+    }
+    return points;
+}
+
+PavedStrip ReadPaving(const Node& node) {
+    node.AllowKeys({"points", "width"});
+    return {ReadLine(node.At("points")), node.At("width").Positive(MaxSize)};
+}
+
+TrackWall ReadWall(const Node& node) {
+    node.AllowKeys({"points", "height"});
+    TrackWall wall;
+    wall.points = ReadLine(node.At("points"));
+    if (node.Has("height")) wall.height = node.At("height").Positive(MaxSize);
+    return wall;
+}
+
+// A traffic route must close into a lap in the order its cars drive it.
+void CheckLap(const Node& waypoints, const WaypointSet& route, bool reversed) {
+    std::vector<glm::vec3> order;
+    for (const TrackWaypoint& point : route.points) order.push_back(point.position);
+    if (reversed) std::reverse(order.begin(), order.end());
+    const std::string problem = TrafficLap::Problem(order);
+    if (!problem.empty()) Fail(Child(Child(waypoints.path, route.name), "points"), problem);
+}
+
 ScriptedCar ReadScriptedCar(const Node& node) {
     node.AllowKeys({"trigger", "model", "speed", "path"});
     ScriptedCar car;
@@ -323,7 +356,7 @@ TrackData ReadTrack(const Json& json) {
     const Node root{json, ""};
     root.AllowKeys({"format", "level", "name", "timeLimit", "sky", "ground", "road", "markers",
                     "finish", "waypoints", "signals", "spawners", "failZones", "boosters",
-                    "scriptedCars", "obstacles", "scenery"});
+                    "scriptedCars", "obstacles", "scenery", "paving", "walls"});
     TrackData track;
     root.At("format").Integer(FormatVersion, FormatVersion);
     track.level = root.At("level").Integer(1, TrackLoader::LevelCount);
@@ -356,6 +389,9 @@ TrackData ReadTrack(const Json& json) {
     if (waypoints.Has(TrackNames::EndRoute))
         track.endRoute =
             ReadWaypointSet(waypoints.At(TrackNames::EndRoute), TrackNames::EndRoute, "END_");
+    // Forward traffic drives its route in child order, oncoming traffic the end route reversed.
+    if (track.startRoute) CheckLap(waypoints, *track.startRoute, false);
+    if (track.endRoute) CheckLap(waypoints, *track.endRoute, true);
 
     if (root.Has("signals")) {
         const Node list = root.At("signals");
@@ -390,6 +426,14 @@ TrackData ReadTrack(const Json& json) {
     if (root.Has("scenery")) {
         const Node list = root.At("scenery");
         for (size_t i = 0; i < list.Size(); ++i) track.scenery.push_back(ReadScenery(list[i]));
+    }
+    if (root.Has("paving")) {
+        const Node list = root.At("paving");
+        for (size_t i = 0; i < list.Size(); ++i) track.paving.push_back(ReadPaving(list[i]));
+    }
+    if (root.Has("walls")) {
+        const Node list = root.At("walls");
+        for (size_t i = 0; i < list.Size(); ++i) track.walls.push_back(ReadWall(list[i]));
     }
     return track;
 }

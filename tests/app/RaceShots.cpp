@@ -5,10 +5,12 @@
 // Needs an X display (run it under `xvfb-run -a -s "-screen 0 1280x720x24"`). For every size
 // (default 1280x720 and 800x600) it writes race-level{1,3,8}*.png and race-mode.png (a race picks
 // its own level) with the HUD after a few seconds of autoplay, two near a traffic light, one
-// each near a booster pad, the finish gate and level 15's water, and
+// each near a booster pad, the finish gate and level 15's water, track-{bulb,bay,drop,bend}.png
+// with the bus set down before the traffic's turning bulb and bay, a drop and a bend, and
 // page-{pause,resume,complete,fail}.png on level 1, a crash's flash, and the result page of a
 // race won.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -41,10 +43,38 @@ struct Shot {
     std::string namePrefix = {};
     // Seconds drawn between the page action and the picture.
     float settle = 1.5f;
+    // Instead of autoplay: the bus stands where this puts it (views of the track).
+    std::function<void()> stage = {};
 };
 
 const std::vector<std::string> Signals = {br::TrackNames::RedSignalTag,
                                           br::TrackNames::GreenSignalTag};
+
+// The driving line's waypoints, in order.
+std::vector<br::Vector3> DrivingLine() {
+    std::vector<br::Vector3> points;
+    if (br::GameObject* line = br::GameObject::Find(br::TrackNames::TrackLine)) {
+        for (br::Transform* child : line->transform()->children())
+            points.push_back(child->position());
+    }
+    return points;
+}
+
+// Puts the bus on driving-line point `index` (from the end when negative), facing along the
+// line, or against it.
+void StandOnLine(int index, bool backwards = false) {
+    const std::vector<br::Vector3> line = DrivingLine();
+    br::IngameManager* level = br::IngameManager::Obj.Get();
+    if (line.size() < 2 || !level || !level->_player) return;
+    const int n = static_cast<int>(line.size());
+    const int at = std::clamp(index < 0 ? n + index : index, 0, n - 2);
+    const br::Vector3 direction = line[at + 1] - line[at];
+    float heading = glm::degrees(std::atan2(direction.x, direction.z));
+    if (backwards) heading += 180.0f;
+    br::Transform* bus = level->_player->transform();
+    bus->SetPosition(line[at]);
+    bus->SetEulerAngles(br::Vector3(0.0f, heading < 0.0f ? heading + 360.0f : heading, 0.0f));
+}
 
 // Distance from the player's bus to the nearest thing the shot waits for; huge without either.
 float Distance(const Shot& shot) {
@@ -75,9 +105,14 @@ bool Take(const Shot& shot, int width, int height, const std::filesystem::path& 
     options.height = height;
     options.level = shot.level;
     options.race = shot.race;
+    options.autoplay = !shot.stage;
     br::RaceWindow window(options);
     if (!window.open()) return false;
     window.EnterRace();
+    if (shot.stage) {
+        window.Run(0.2f);
+        shot.stage();
+    }
     window.Run(shot.seconds);
     for (int frame = 0; shot.within > 0.0f && frame < 1800; ++frame) {
         if (Distance(shot) < shot.within) break;
@@ -119,10 +154,17 @@ int main(int argc, char** argv) {
         {"race-finish", 1, false, 5.0f, {}, 38.0f, {br::TrackNames::FinishTag}},
         {"race-level15-water", 15, false, 3.0f, {}, 70.0f, {}, "Water_"},
         {"race-countdown", 1, false, 1.0f, {}},
+        // The traffic's turning bulb behind the start, seen from the road; the bay it turns in
+        // before the finish; warning boards at a drop; barriers round a bend.
+        {"track-bulb", 4, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(1, true); }},
+        {"track-bay", 4, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(-20); }},
+        {"track-drop", 7, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(55); }},
+        {"track-bend", 3, false, 2.0f, {}, 0.0f, {}, {}, 1.5f, [] { StandOnLine(10); }},
         {"page-pause", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowPausePage(); }},
         {"page-resume", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowResumePage(); }},
         {"page-complete", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelComplete(); }},
-        {"page-fail", 1, false, 6.0f, [](br::UIManager& ui) { ui.ShowLevelFail(); }},
+        {"page-fail", 1, false, 6.0f,
+         [](br::UIManager& ui) { ui.ShowLevelFail(br::FailReason::Wrecked); }},
         {"page-race-won", 1, true, 6.0f,
          [](br::UIManager& ui) {
              br::LevelCompletePage::IsPlayerFirst = true;

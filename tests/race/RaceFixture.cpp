@@ -177,6 +177,8 @@ void RaceFixture::BuildRace() {
     GameObject* failObject = Make("LevelFailPage");
     fail = failObject->AddComponent<LevelFailPage>();
     fail->Loading = Make("Loading", failObject->transform());
+    failReasonText = AddText("Reason_Txt", failObject->transform());
+    fail->Reason_Txt = failReasonText;
     ui->_levelfial = fail;
 
     GameObject* pauseObject = Make("PausePage");

@@ -70,6 +70,7 @@ protected:
     br::Text* scoreText = nullptr;
     br::Text* rewardText = nullptr;
     br::Text* coinsText = nullptr;
+    br::Text* failReasonText = nullptr;
     br::Text* titleText = nullptr;
     br::Image* damageBar = nullptr;
     br::Image* steerIcon = nullptr;

@@ -7,8 +7,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/OnScreenControls.h"
+#include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
+#include "race/PausePage.h"
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 
@@ -54,6 +56,75 @@ TEST_F(UIManagerTest, TimeUpShowsZeroAndOpensTheResumeOffer) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
     // The halted timer does not count on.
     StepSeconds(1.0f);
+    EXPECT_EQ(timerText->text, "00:00");
+}
+
+// Losing the window's focus pauses the race only while it runs: an open time-up or shield
+// offer keeps running under its own count-down (closing a pause page over it would clear the
+// halt while the offer is still up), and a finished level stays as it is.
+TEST_F(UIManagerTest, FocusLossPausesOnlyARunningRace) {
+    enum class State { Running, TimeUpOffer, ShieldOffer, Paused, Complete, Failed };
+    struct Case {
+        State state;
+        bool pauses;
+    };
+    for (const Case& c : {Case{State::Running, true}, Case{State::TimeUpOffer, false},
+                          Case{State::ShieldOffer, false}, Case{State::Paused, false},
+                          Case{State::Complete, false}, Case{State::Failed, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        TearDown();
+        SetUp();
+        LevelSelectionPage::CurrentLevel = 2;
+        BuildRace();
+        Step();
+        switch (c.state) {
+            case State::Running:
+                break;
+            case State::TimeUpOffer:
+                UIManager::GameTimer = 0.5f;
+                ASSERT_TRUE(runner.StepUntil([] { return LevelFailPage::isTimeUP; }, 60));
+                break;
+            case State::ShieldOffer:
+                level->ShowShieldPage();
+                break;
+            case State::Paused:
+                ui->ShowPausePage();
+                break;
+            case State::Complete:
+                ui->ShowLevelComplete();
+                break;
+            case State::Failed:
+                ui->ShowLevelFail();
+                break;
+        }
+        const bool wasPaused = pause->gameObject()->activeSelf();
+        const bool halted = ui->isGamePaused;
+        const float scale = Time::timeScale();
+        ui->PauseOnFocusLoss();
+        EXPECT_EQ(pause->gameObject()->activeSelf(), c.pauses || wasPaused);
+        if (c.pauses) {
+            EXPECT_TRUE(ui->isGamePaused);
+            EXPECT_EQ(Time::timeScale(), 0.0f);
+            continue;
+        }
+        EXPECT_EQ(ui->isGamePaused, halted);
+        EXPECT_EQ(Time::timeScale(), scale);
+    }
+}
+
+// Under an open offer, the level clock stands while the offer's own count-down goes on.
+TEST_F(UIManagerTest, OfferKeepsItsHaltThroughAFocusLoss) {
+    LevelSelectionPage::CurrentLevel = 2;
+    BuildRace();
+    Step();
+    UIManager::GameTimer = 0.5f;
+    ASSERT_TRUE(runner.StepUntil([] { return LevelFailPage::isTimeUP; }, 60));
+    const float offerLeft = resume->fillamount;
+    ui->PauseOnFocusLoss();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(ui->isGamePaused);
+    EXPECT_TRUE(resume->gameObject()->activeSelf());
+    EXPECT_LT(resume->fillamount, offerLeft);
     EXPECT_EQ(timerText->text, "00:00");
 }
 

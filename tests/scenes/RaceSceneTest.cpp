@@ -291,6 +291,24 @@ TEST_F(RaceSceneTest, EveryPageIsSetAndEveryButtonCallsAnExistingOperation) {
     EXPECT_GE(buttons, 20);
 }
 
+// The video buttons of the resume offer and the fail page call operations that do nothing yet:
+// they stay hidden until they get a behaviour.
+TEST_F(RaceSceneTest, ButtonsThatDoNothingStayHidden) {
+    StartRace(true, 3);
+    // The level-complete page's video doubles the coins and its share button opens the share
+    // prompt; the other videos have nothing behind them yet.
+    const std::set<std::string> idle = {"Canvas/_resumepage/Box/WatchVideoBtn",
+                                        "Canvas/_levelfial/Box/WatchVideoBtn"};
+    std::set<std::string> hidden;
+    for (GameObject* object : AllObjects()) {
+        auto* button = object->GetComponent<Button>();
+        if (!button || !idle.count(object->Path())) continue;
+        EXPECT_FALSE(object->activeSelf()) << object->Path();
+        hidden.insert(object->Path());
+    }
+    EXPECT_EQ(hidden, idle);
+}
+
 TEST_F(RaceSceneTest, PagesOpenThroughTheirButtons) {
     StartRace(true, 2);
     auto press = [](const char* path) {

@@ -185,7 +185,8 @@ TEST_P(TrackContents, BarriersFollowTheKerbsAndLeaveTheGapsOpen) {
                 const Vector3 origin =
                     centre + out * (data.road.width * 0.5f - 0.5f) + Vector3(0.0f, 0.5f, 0.0f);
                 RaycastHit hit;
-                const bool found = Physics::Raycast(origin, out, 1.5f, hit, Layers::Mask(0));
+                const bool found =
+                    Physics::Raycast(origin, out, 1.5f, hit, Layers::Mask(Layers::Barriers));
                 return found && hit.gameObject->name().rfind("Barrier", 0) == 0;
             }
             travelled += length;

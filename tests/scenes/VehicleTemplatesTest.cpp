@@ -9,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Material.h"
@@ -118,6 +120,29 @@ TEST_F(Templates, TrafficCarsCarryEverythingTheDriverReadsOnTheirFirstChild) {
             EXPECT_GE(driver->CarBodyMaterial.size(), 2u);
         }
     }
+}
+
+// The close-range rays see a vehicle that the car's bumper already touches, so the car keeps
+// braking for it instead of pushing on; the middle ray still reaches its full length ahead.
+TEST_F(Templates, TrafficCarCornerRaysSeeWhatItsBumperTouches) {
+    GameObject* car = Instantiate(*VehicleTemplates::TrafficCar(0));
+    car->SetActive(true);
+    GameObject* bus = Instantiate(*VehicleTemplates::PlayerBus(0));
+    bus->SetActive(true);
+    // The bus crosswise in front, its side against the car's front.
+    const auto* driver = car->transform()->GetChild(0)->gameObject()->GetComponent<MovingAICar>();
+    bus->transform()->SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+    bus->transform()->SetPosition(Vector3(0.0f, 0.0f, 2.3f + 1.25f - 0.02f));
+    bus->GetComponent<Rigidbody>()->isKinematic = true;
+    runner.Step(1);
+    for (const Ref<GameObject>* origin : {&driver->RaycastobjLeft, &driver->RaycastobjRight}) {
+        Transform* from = (*origin)->transform();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(from->position(), from->forward(), 5.0f, hit))
+            << (*origin)->name();
+        EXPECT_TRUE(hit.gameObject->CompareTag("Player")) << hit.gameObject->Path();
+    }
+    EXPECT_GT(driver->Raycastobj->transform()->localPosition().z, 2.3f);
 }
 
 // At night the buses and the traffic drive with their headlights on and their tail lights

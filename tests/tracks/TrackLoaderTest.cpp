@@ -1,5 +1,6 @@
 #include "tracks/TrackLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -95,6 +96,60 @@ TEST(ShippedTracks, HoldWhatTheRaceRulesNeed) {
                 }
             }
         }
+
+        // Route waypoints lie under the traffic's look-ahead rays (1.2 above the road), which
+        // then see only vehicles, signals and solid things.
+        EXPECT_LT(track.startRoute->triggerSize.y, 1.0f);
+        EXPECT_LT(track.endRoute->triggerSize.y, 1.0f);
+
+        // A car starts its next lap by heading straight for the waypoint it started from: from
+        // its route's end that line keeps to the road.
+        for (const TrafficSpawner& spawner : track.spawners) {
+            const WaypointSet& route = spawner.endTraffic ? *track.endRoute : *track.startRoute;
+            const auto& points = route.points;
+            const glm::vec3 end =
+                spawner.endTraffic ? points[1].position : points[points.size() - 2].position;
+            const glm::vec3 before =
+                spawner.endTraffic ? points[2].position : points[points.size() - 3].position;
+            const glm::vec3 chord = spawner.pose.position - end;
+            EXPECT_GT(glm::dot(glm::normalize(end - before), glm::normalize(chord)),
+                      std::cos(glm::radians(10.0f)))
+                << "the lap turns sharply towards " << spawner.pose.position.z;
+            for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+                const glm::vec3 p = end + chord * t;
+                float nearest = 1e9f;
+                const auto& road = track.road.points;
+                for (size_t i = 0; i + 1 < road.size(); ++i) {
+                    const glm::vec3 d = road[i + 1] - road[i];
+                    const float u =
+                        std::clamp(glm::dot(p - road[i], d) / glm::dot(d, d), 0.0f, 1.0f);
+                    nearest = std::min(nearest, glm::distance(p, road[i] + d * u));
+                }
+                EXPECT_LT(nearest, track.road.width * 0.5f - 1.0f)
+                    << "the lap leaves the road on the way to " << spawner.pose.position.x << ", "
+                    << spawner.pose.position.z;
+            }
+        }
+
+        // Walls close both ends of the road: across it beyond the finish, and round the
+        // traffic's turning bulb behind the start, from one barrier's end to the other's.
+        const float kerb = track.road.width * 0.5f;
+        bool farEnd = false;
+        bool start = false;
+        for (const TrackWall& wall : track.walls) {
+            const glm::vec3 a = wall.points.front(), b = wall.points.back();
+            if (std::fabs(glm::distance(a, track.road.points.back()) - kerb) < 0.5f &&
+                std::fabs(glm::distance(b, track.road.points.back()) - kerb) < 0.5f) {
+                farEnd = true;
+            }
+            if (std::fabs(glm::distance(a, track.road.points.front()) - kerb) < 0.5f &&
+                std::fabs(glm::distance(b, track.road.points.front()) - kerb) < 0.5f &&
+                wall.points.size() > 2) {
+                start = true;
+            }
+        }
+        EXPECT_TRUE(farEnd);
+        EXPECT_TRUE(start);
 
         // No traffic route runs into the finish, where an "AI" car would halt all traffic.
         for (const WaypointSet* set : {&*track.startRoute, &*track.endRoute}) {
@@ -242,6 +297,30 @@ TEST_F(BrokenTrack, NamesFileAndField) {
         {"fail zones not a list", [](Json& j) { j["failZones"] = Json::object(); },
          "failZones: expected an array"},
         {"not an object", [](Json& j) { j = Json::array(); }, "expected an object"},
+        {"forward route that ends open",
+         [](Json& j) {
+             j["waypoints"]["AI_START_WAYPOINT"]["points"] = {{6, 0, 15}, {6, 0, 35}, {6, 0, 55}};
+         },
+         "waypoints.AI_START_WAYPOINT.points: the last point faces away from the first"},
+        {"oncoming route that ends open, driven in reverse",
+         [](Json& j) {
+             j["waypoints"]["AI_END_WAYPOINT"]["points"] = {{-6, 0, 15}, {-6, 0, 35}, {-6, 0, 55}};
+         },
+         "waypoints.AI_END_WAYPOINT.points: the last point faces away from the first"},
+        {"lap closing tighter than traffic turns",
+         [](Json& j) {
+             j["waypoints"]["AI_START_WAYPOINT"]["points"] = {
+                 {0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {4, 0, 10}};
+         },
+         "waypoints.AI_START_WAYPOINT.points: the last point leads to the first only by a turn "
+         "of radius 5.8"},
+        {"paving without width", [](Json& j) { j["paving"][0]["width"] = 0; },
+         "paving[0].width: must be positive"},
+        {"wall repeating a point",
+         [](Json& j) { j["walls"][0]["points"][1] = j["walls"][0]["points"][0]; },
+         "walls[0].points[1]: repeats the point before it"},
+        {"misspelt wall field", [](Json& j) { j["walls"][1]["thickness"] = 1; },
+         "walls[1].thickness: unknown field"},
         // Numbers a double holds but a float does not, and values far outside the world.
         {"road width beyond a float", [](Json& j) { j["road"]["width"] = 1e39; },
          "road.width: must be at most 10000, is 1e+39"},

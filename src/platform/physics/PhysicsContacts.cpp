@@ -142,12 +142,18 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectContacts() {
     }
     triggerPairs = std::move(triggersNow);
 
-    std::map<PairKey, bool> pairs;
-    for (auto& [key, event] : collisionsNow) {
-        pairs.emplace(key, true);
-        if (!collisionPairs.count(key)) events.push_back(std::move(event));
+    // A pair without contact points stays known for the grace, so touching again within it
+    // continues the same collision.
+    for (auto it = collisionPairs.begin(); it != collisionPairs.end();) {
+        if (!collisionsNow.count(it->first) && ++it->second > contactGraceSteps) {
+            it = collisionPairs.erase(it);
+        } else {
+            ++it;
+        }
     }
-    collisionPairs = std::move(pairs);
+    for (auto& [key, event] : collisionsNow) {
+        if (collisionPairs.insert_or_assign(key, 0).second) events.push_back(std::move(event));
+    }
     return events;
 }
 

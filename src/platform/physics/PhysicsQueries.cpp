@@ -114,7 +114,11 @@ struct FirstHitCallback final : btCollisionWorld::RayResultCallback {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* p = ProxyOf(object);
         if (!p) return false;
-        if (p->kind == ProxyKind::Body) return true;
+        if (p->kind == ProxyKind::Body) {
+            // Box children too are cast exactly, here; Bullet casts the others.
+            const_cast<FirstHitCallback&>(*this).CastBoxChildren(*object);
+            return true;
+        }
         if (!(mask & Layers::Mask(p->layer))) return false;
         // Standalone boxes are tested here, exactly, instead of by Bullet.
         const btCollisionShape* shape = object->getCollisionShape();
@@ -133,10 +137,56 @@ struct FirstHitCallback final : btCollisionWorld::RayResultCallback {
         return false;
     }
 
+    // The box children of a body's compound that the ray's box meets, each cast exactly; the
+    // compound's own tree of child bounds picks them.
+    void CastBoxChildren(const btCollisionObject& object) {
+        const btCollisionShape* shape = object.getCollisionShape();
+        if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return;
+        const auto& compound = static_cast<const btCompoundShape&>(*shape);
+        struct Candidate final : btDbvt::ICollide {
+            FirstHitCallback* self;
+            const btCollisionObject* object;
+            void Process(const btDbvtNode* leaf) override {
+                self->CastBoxChild(*object, leaf->dataAsInt);
+            }
+        } candidate;
+        candidate.self = this;
+        candidate.object = &object;
+        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+            const btTransform inverse = object.getWorldTransform().inverse();
+            btDbvt::rayTest(tree->m_root, inverse * from, inverse * to, candidate);
+        } else {
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) CastBoxChild(object, i);
+        }
+    }
+
+    void CastBoxChild(const btCollisionObject& object, int index) {
+        const ResolvedShape resolved = ResolveShape(object, index);
+        if (!resolved.collider || !resolved.shape ||
+            resolved.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            return;
+        }
+        if (!(mask & Layers::Mask(resolved.collider->gameObject()->layer()))) return;
+        btScalar fraction = 0.0f;
+        btVector3 hitNormal;
+        if (ExactBoxCast(static_cast<const btBoxShape&>(*resolved.shape), resolved.pose, from, to,
+                         fraction, hitNormal) &&
+            fraction < m_closestHitFraction) {
+            m_closestHitFraction = fraction;
+            m_collisionObject = &object;
+            collider = resolved.collider;
+            normal = hitNormal;
+        }
+    }
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool worldNormal) override {
         const ResolvedShape resolved =
             ResolveShape(*result.m_collisionObject, ChildIndexOf(result));
         if (!resolved.collider) return m_closestHitFraction;
+        // Box children were cast exactly before Bullet got to them.
+        if (resolved.shape && resolved.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            return m_closestHitFraction;
+        }
         if (!(mask & Layers::Mask(resolved.collider->gameObject()->layer()))) {
             return m_closestHitFraction;
         }

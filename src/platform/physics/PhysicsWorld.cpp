@@ -206,6 +206,18 @@ void PhysicsWorld::OnSceneUnloading() {
     impl_->DestroyWorld();
 }
 
+void PhysicsWorld::OnEngineReset() {
+    impl_->contactGraceSteps = DefaultContactGraceSteps;
+}
+
+void PhysicsWorld::SetContactGraceSteps(int steps) {
+    impl_->contactGraceSteps = std::max(0, steps);
+}
+
+int PhysicsWorld::contactGraceSteps() const {
+    return impl_->contactGraceSteps;
+}
+
 void PhysicsWorld::OnFixedStep(float dt) {
     Impl& impl = *impl_;
     if (impl.colliders.empty() && impl.bodies.empty()) return;

@@ -44,8 +44,16 @@ public:
     void OnLayerTableChanged();
     void SetGravity(const Vector3& gravity);
 
+    // A contact pair that has lost its points counts as ended only after this many fixed
+    // steps without them, so a contact that flickers at the surface (a scrape along a wall)
+    // is one collision, not one per flicker. 0 ends a pair at its first step apart.
+    static constexpr int DefaultContactGraceSteps = 5;
+    void SetContactGraceSteps(int steps);
+    int contactGraceSteps() const;
+
     void OnFixedStep(float dt) override;
     void OnSceneUnloading() override;
+    void OnEngineReset() override;
 
     struct Impl;
 

@@ -161,7 +161,9 @@ struct PhysicsWorld::Impl {
     std::vector<RayTree::Step> rayTreeStack;
 
     std::map<PairKey, std::pair<Ref<Collider>, Ref<Collider>>> triggerPairs;
-    std::map<PairKey, bool> collisionPairs;
+    // Colliding pairs, with the fixed steps since their last contact point (0: touching now).
+    std::map<PairKey, int> collisionPairs;
+    int contactGraceSteps = PhysicsWorld::DefaultContactGraceSteps;
 
     ~Impl();
     void EnsureWorld();

@@ -205,4 +205,89 @@ std::shared_ptr<Mesh> MeshFactory::RoadStrip(std::span<const Vector3> centreline
     return b.Finish("RoadStrip");
 }
 
+namespace {
+
+// The sideways offset of each joint of a wall's line: perpendicular to the mean of the
+// directions in and out, lengthened on a bend so the wall keeps its thickness (up to 3 times).
+std::vector<Vector3> MitreOffsets(const std::vector<Vector3>& line, float halfThickness) {
+    std::vector<Vector3> offsets(line.size(), Vector3(0.0f));
+    auto flatDirection = [&](std::size_t from, std::size_t to) {
+        Vector3 d = line[to] - line[from];
+        d.y = 0.0f;
+        return glm::length(d) > 1e-6f ? glm::normalize(d) : Vector3(0.0f);
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vector3 in = i > 0 ? flatDirection(i - 1, i) : Vector3(0.0f);
+        const Vector3 out = i + 1 < line.size() ? flatDirection(i, i + 1) : Vector3(0.0f);
+        Vector3 along = in + out;
+        if (glm::length(along) < 1e-6f) along = glm::length(out) > 0.0f ? out : in;
+        if (glm::length(along) < 1e-6f) continue;
+        along = glm::normalize(along);
+        const Vector3 right(along.z, 0.0f, -along.x);
+        const Vector3 segment = glm::length(out) > 0.0f ? out : in;
+        const float cosine = glm::max(glm::dot(along, segment), 1.0f / 3.0f);
+        offsets[i] = right * (halfThickness / cosine);
+    }
+    return offsets;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshFactory::WallStrips(std::span<const std::vector<Vector3>> lines,
+                                              float thickness, float height, float uvLength) {
+    MeshBuilder b;
+    const Vector3 up(0.0f, 1.0f, 0.0f);
+    const float tile = glm::max(uvLength, 1e-3f);
+    for (const std::vector<Vector3>& line : lines) {
+        if (line.size() < 2) continue;
+        const std::vector<Vector3> offsets = MitreOffsets(line, thickness * 0.5f);
+        float travelled = 0.0f;
+        std::vector<float> along(line.size(), 0.0f);
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            travelled += glm::length(line[i] - line[i - 1]);
+            along[i] = travelled / tile;
+        }
+        // Each face has its own vertices so the edges stay sharp: the right face, the left.
+        for (const float sign : {1.0f, -1.0f}) {
+            const auto first = static_cast<std::uint32_t>(b.positions.size());
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const Vector3 base = line[i] + offsets[i] * sign;
+                const Vector3 normal =
+                    glm::length(offsets[i]) > 0.0f ? glm::normalize(offsets[i]) * sign : up;
+                b.Vertex(base, normal, {along[i], 0.0f});
+                b.Vertex(base + up * height, normal, {along[i], 1.0f});
+            }
+            for (std::uint32_t i = 0; i + 1 < line.size(); ++i) {
+                const std::uint32_t v = first + 2 * i;
+                b.Quad(v, v + 2, v + 3, v + 1);
+            }
+        }
+        const auto top = static_cast<std::uint32_t>(b.positions.size());
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Vector3 crown = line[i] + up * height;
+            b.Vertex(crown - offsets[i], up, {along[i], 0.0f});
+            b.Vertex(crown + offsets[i], up, {along[i], 1.0f});
+        }
+        for (std::uint32_t i = 0; i + 1 < line.size(); ++i) {
+            const std::uint32_t v = top + 2 * i;
+            b.Quad(v, v + 1, v + 3, v + 2);
+        }
+        // End caps, facing out along the line.
+        for (const std::size_t end : {std::size_t{0}, line.size() - 1}) {
+            const std::size_t next = end == 0 ? 1 : end - 1;
+            Vector3 outward = line[end] - line[next];
+            outward.y = 0.0f;
+            outward = glm::length(outward) > 1e-6f ? glm::normalize(outward) : up;
+            const Vector3 l = line[end] - offsets[end];
+            const Vector3 r = line[end] + offsets[end];
+            const auto a = b.Vertex(l, outward, {0.0f, 0.0f});
+            const auto c1 = b.Vertex(r, outward, {1.0f, 0.0f});
+            const auto c2 = b.Vertex(r + up * height, outward, {1.0f, 1.0f});
+            const auto d = b.Vertex(l + up * height, outward, {0.0f, 1.0f});
+            b.Quad(a, c1, c2, d);
+        }
+    }
+    return b.Finish("WallStrips");
+}
+
 }  // namespace br

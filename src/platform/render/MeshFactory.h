@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -31,6 +32,12 @@ public:
     // texture repeats every `uvLength` metres. Fewer than two points give an empty mesh.
     static std::shared_ptr<Mesh> RoadStrip(std::span<const Vector3> centreline, float width,
                                            float uvLength = 10.0f, float lift = 0.0f);
+    // Walls standing on polylines (world x/z, base at each point's y), `thickness` across and
+    // `height` tall, mitred at the joints and closed at both ends: one mesh for any number of
+    // separate walls. u counts metres along over `uvLength`, v runs 0..1 up the sides. Lines
+    // of fewer than two points are skipped.
+    static std::shared_ptr<Mesh> WallStrips(std::span<const std::vector<Vector3>> lines,
+                                            float thickness, float height, float uvLength = 4.0f);
 };
 
 }  // namespace br

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,10 @@
 namespace br {
 
 namespace {
+
+// The path ahead is searched for vehicles in legs of this many metres.
+constexpr float ObstacleLeg = 15.0f;
+
 Vector3 Flat(const Vector3& v) {
     return Vector3(v.x, 0.0f, v.z);
 }
@@ -117,7 +122,11 @@ void AiCarController::RefreshWaypoints() {
     finished_ = false;
     GameObject* container = waypointContainer.Get();
     if (!container) return;
-    for (Transform* child : container->transform()->children()) waypoints_.emplace_back(child);
+    points_.clear();
+    for (Transform* child : container->transform()->children()) {
+        waypoints_.emplace_back(child);
+        points_.push_back(child->position());
+    }
     if (waypoints_.empty()) return;
     // Join at the nearest waypoint, or the one after it when that one is behind.
     const Vector3 position = transform()->position();
@@ -141,8 +150,7 @@ Vector3 AiCarController::Point(int index) const {
     const int n = waypointCount();
     if (n == 0) return transform()->position();
     index = loop ? ((index % n) + n) % n : std::clamp(index, 0, n - 1);
-    const Transform* t = waypoints_[index].Get();
-    return t ? t->position() : transform()->position();
+    return waypoints_[index] ? points_[index] : transform()->position();
 }
 
 void AiCarController::Advance() {
@@ -269,59 +277,97 @@ float AiCarController::ObstacleSpeed(float speed, bool& clear) {
     const Vector3 up = own->up();
     const Vector3 front = own->TransformPoint(Vector3(0.0f, obstacleRayHeight, frontExtent_));
 
-    // Rays towards where the vehicle is heading on the path, from the left edge, the middle
-    // and the right edge of the front, and a short set straight ahead for what is right in
-    // front of the bumper.
-    Vector3 direction = own->forward();
-    const Vector3 onPath = LookAheadPoint(reach);
-    Vector3 along = onPath - front;
-    along -= up * glm::dot(along, up);
-    if (glm::length(along) > 1.0f) {
-        along = glm::normalize(along);
-        pathDirection_ = along;
-        const Vector3 aim = onPath + glm::cross(up, along) * passOffset_ - front;
-        Vector3 aimAlong = aim - up * glm::dot(aim, up);
-        if (glm::length(aimAlong) > 1.0f) along = glm::normalize(aimAlong);
-        // Not more than 45 degrees off the heading: the path behind a tight bend is not in
-        // the vehicle's way yet.
-        if (glm::dot(along, own->forward()) > 0.7f) direction = along;
-    }
-    struct Fan {
+    // Rays along the path ahead, leg by leg, from the left edge, the middle and the right edge
+    // of the front, so that a vehicle round a bend is seen as well as one on a straight; and a
+    // short set straight ahead for what is right in front of the bumper.
+    struct Ray {
+        Vector3 origin;
         Vector3 direction;
         float range;
+        // Distance travelled along the path before this leg.
+        float before;
     };
-    const Fan fans[] = {{direction, reach},
-                        {own->forward(), std::min(reach, safeGap + frontExtent_ + 4.0f)}};
+    std::vector<Ray> rays;
+    const Vector3 forward = own->forward();
+    // The path ahead as a line from the vehicle on, far enough for every leg.
+    std::vector<Vector3> ahead{own->position()};
+    float known = 0.0f;
+    for (int k = current_; k < current_ + waypointCount() && known < frontExtent_ + reach; ++k) {
+        if (!loop && k >= waypointCount()) break;
+        known += FlatDistance(Point(k), ahead.back());
+        ahead.push_back(Point(k));
+    }
+    // The point that far along it; its end beyond.
+    std::size_t segment = 0;
+    float segmentStart = 0.0f;
+    auto along = [&](float distance) {
+        while (segment + 1 < ahead.size()) {
+            const float length = FlatDistance(ahead[segment + 1], ahead[segment]);
+            if (segmentStart + length >= distance) {
+                const float t = length > 1e-4f ? (distance - segmentStart) / length : 0.0f;
+                return ahead[segment] + (ahead[segment + 1] - ahead[segment]) * t;
+            }
+            segmentStart += length;
+            ++segment;
+        }
+        return ahead.back();
+    };
+    Vector3 from = front;
+    float travelled = 0.0f;
+    for (int leg = 0; leg < 16 && travelled < reach; ++leg) {
+        const float length = std::min(ObstacleLeg, reach - travelled);
+        Vector3 to = along(frontExtent_ + travelled + length);
+        Vector3 along = to - from;
+        along -= up * glm::dot(along, up);
+        if (glm::length(along) < 0.5f) break;
+        along = glm::normalize(along);
+        if (leg == 0) pathDirection_ = along;
+        // The passing offset shifts the path sideways.
+        to += glm::cross(up, along) * passOffset_;
+        to += up * glm::dot(from - to, up);
+        Vector3 direction = to - from;
+        const float span = glm::length(direction);
+        if (span < 0.5f) break;
+        direction /= span;
+        // Not turning back on itself: the path behind a hairpin is not in the way yet.
+        if (glm::dot(direction, forward) < -0.2f) break;
+        const Vector3 side = glm::normalize(glm::cross(up, direction));
+        for (const float offset : {0.0f, -0.9f, 0.9f}) {
+            rays.push_back({from + side * (offset * halfWidth_), direction, span, travelled});
+        }
+        from = to;
+        travelled += span;
+    }
+    const float bumper = std::min(reach, safeGap + frontExtent_ + 4.0f);
+    const Vector3 side = glm::normalize(glm::cross(up, forward));
+    for (const float offset : {0.0f, -0.9f, 0.9f}) {
+        rays.push_back({front + side * (offset * halfWidth_), forward, bumper, 0.0f});
+    }
 
     float wanted = 1e30f;
     bool found = false;
-    for (const Fan& fan : fans) {
-        const Vector3 side = glm::normalize(glm::cross(up, fan.direction));
-        for (const float offset : {0.0f, -0.9f, 0.9f}) {
-            Sighting seen;
-            if (!CastForVehicle(front + side * (offset * halfWidth_), fan.direction, fan.range,
-                                seen)) {
-                continue;
-            }
-            // Follow a vehicle at its speed along our way, stopping a gap short of it; one
-            // that goes across or against our way gets the wider gap, one being passed only
-            // a small one.
-            const bool sameWay = glm::dot(seen.forward, own->forward()) > 0.7f;
-            const bool passed = passing_ && seen.object.Get() == passing_.Get();
-            const float gap = passed ? 1.5f : sameWay ? safeGap : crossingGap;
-            const float theirs = std::max(0.0f, glm::dot(seen.velocity, own->forward()));
-            const float room = seen.distance - gap - theirs * followTime * 0.5f;
-            float allowed = room <= 0.0f
-                                ? theirs * std::max(0.0f, seen.distance / gap - 0.5f)
-                                : std::sqrt(theirs * theirs + 2.0f * brakingDeceleration * room);
-            if (passed) allowed = std::min(allowed, passSpeed / 3.6f);
-            if (!found || seen.distance < obstacleDistance_) {
-                obstacleDistance_ = seen.distance;
-                nearest_ = seen;
-            }
-            found = true;
-            wanted = std::min(wanted, allowed);
+    for (const Ray& ray : rays) {
+        Sighting seen;
+        if (!CastForVehicle(ray.origin, ray.direction, ray.range, seen)) continue;
+        seen.distance += ray.before;
+        // Follow a vehicle at its speed along our way, stopping a gap short of it; one that
+        // goes across or against our way gets the wider gap, one being passed only a small
+        // one.
+        const bool sameWay = glm::dot(seen.forward, forward) > 0.7f;
+        const bool passed = passing_ && seen.object.Get() == passing_.Get();
+        const float gap = passed ? 1.5f : sameWay ? safeGap : crossingGap;
+        const float theirs = std::max(0.0f, glm::dot(seen.velocity, forward));
+        const float room = seen.distance - gap - theirs * followTime * 0.5f;
+        float allowed = room <= 0.0f
+                            ? theirs * std::max(0.0f, seen.distance / gap - 0.5f)
+                            : std::sqrt(theirs * theirs + 2.0f * brakingDeceleration * room);
+        if (passed) allowed = std::min(allowed, passSpeed / 3.6f);
+        if (!found || seen.distance < obstacleDistance_) {
+            obstacleDistance_ = seen.distance;
+            nearest_ = seen;
         }
+        found = true;
+        wanted = std::min(wanted, allowed);
     }
     clear = !found;
     return found ? wanted : 0.0f;
@@ -408,8 +454,11 @@ void AiCarController::FixedUpdate() {
         return;
     }
     Advance();
+    // The vehicle's brake reverses it from a standstill, so stopping ends in no input at all,
+    // which the vehicle holds still.
+    const float forwardSpeed = body ? glm::dot(body->velocity(), transform()->forward()) : 0.0f;
     if (finished_) {
-        input.brake = speed > 0.5f ? 1.0f : 0.0f;
+        input.brake = forwardSpeed > 0.5f ? 1.0f : 0.0f;
         vehicle->SetDriveInput(input);
         return;
     }
@@ -440,6 +489,8 @@ void AiCarController::FixedUpdate() {
         wanted = forObstacle;
         if (speed < wanted) {
             input.throttle = std::clamp((wanted - speed) * 0.3f, 0.0f, 1.0f);
+        } else if (wanted < 0.5f && forwardSpeed < 0.8f) {
+            // Stopped behind it: held still.
         } else if (speed > wanted + 0.3f || wanted < 0.5f) {
             input.brake = std::clamp((speed - wanted) * 0.6f + 0.2f, 0.0f, 1.0f);
         }

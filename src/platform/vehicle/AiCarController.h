@@ -77,7 +77,8 @@ public:
     // Waypoints passed since the controller started, over every lap.
     int waypointsPassed() const { return passed_; }
     bool finished() const { return finished_; }
-    // Picks up the container's children again, heading for the nearest one ahead.
+    // Picks up the container's children again (and where they stand), heading for the
+    // nearest one ahead.
     void RefreshWaypoints();
 
     void Reflect(FieldVisitor& visitor) override;
@@ -112,6 +113,8 @@ private:
 
     Ref<VehicleController> vehicle_;
     std::vector<Ref<Transform>> waypoints_;
+    // Their positions, read when the waypoints are picked up: a path stands still.
+    std::vector<Vector3> points_;
     int current_ = 0;
     int passed_ = 0;
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace br;
 
@@ -107,6 +108,42 @@ TEST_F(ContactTest, CollisionEnterFiresOncePerNewContact) {
     body->transform()->SetPosition(Vector3(0.0f, 3.0f, 0.0f));
     runner.StepSeconds(2.0f);
     EXPECT_EQ(probe->collisions, 2);
+}
+
+// A contact that breaks for fewer fixed steps than the world's grace is the same contact: a
+// scrape whose points flicker at the surface counts once; a longer break starts a new one.
+TEST_F(ContactTest, ContactBrokenWithinTheGraceCountsOnce) {
+    struct Case {
+        int grace;
+        int stepsApart;
+        int collisions;
+    };
+    for (const Case& c : {Case{5, 2, 1}, Case{5, 5, 1}, Case{5, 6, 3}, Case{0, 1, 3}}) {
+        SCOPED_TRACE(testing::Message() << "grace " << c.grace << ", apart " << c.stepsApart);
+        TearDown();
+        SetUp();
+        PhysicsWorld::Get().SetContactGraceSteps(c.grace);
+        Box("Wall", Vector3(0.0f, 0.0f, 0.0f), Vector3(1.0f, 2.0f, 40.0f));
+        Rigidbody* crate = Body("Crate", Vector3(2.0f, 0.0f, -10.0f));
+        crate->useGravity = false;
+        auto* probe = crate->gameObject()->AddComponent<ContactProbe>();
+        // Three touches along the wall, each held for three steps, with breaks between them.
+        float z = -10.0f;
+        auto hold = [&](float x, int steps) {
+            for (int i = 0; i < steps; ++i) {
+                z += 0.2f;
+                crate->transform()->SetPosition(Vector3(x, 0.0f, z));
+                crate->SetVelocity(Vector3(0.0f));
+                runner.Step(1);
+            }
+        };
+        for (int touch = 0; touch < 3; ++touch) {
+            hold(0.99f, 3);
+            hold(1.5f, c.stepsApart);
+        }
+        EXPECT_EQ(probe->collisions, c.collisions);
+    }
+    EXPECT_EQ(PhysicsWorld::DefaultContactGraceSteps, 5);
 }
 
 TEST_F(ContactTest, LayerTableStopsContactsAndTriggers) {

@@ -77,6 +77,33 @@ TEST_F(RaycastTest, HitsTheRightChildOfABodyAndReportsTheBody) {
     }
 }
 
+// A long thin box under a body (a wall piece of a frozen compound) is hit wherever a ray meets
+// it, as exactly as a standalone box, and not at all by a ray that starts inside it.
+TEST_F(RaycastTest, LongBoxUnderABodyIsHitAlongItsWholeLength) {
+    GameObject* wall = GameObject::Create("Wall");
+    Box("Piece", Vector3(9.7f, 0.5f, 55.0f), Vector3(0.4f, 1.0f, 110.3f), false, wall->transform());
+    Box("Other", Vector3(-9.7f, 0.5f, 40.0f), Vector3(0.4f, 1.0f, 80.0f), false, wall->transform());
+    auto* body = wall->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    runner.Step(1);
+    int missed = 0;
+    for (float z = 1.0f; z < 110.0f; z += 1.5f) {
+        RaycastHit hit;
+        if (!Physics::Raycast(Vector3(9.0f, 0.5f, z), Vector3(1.0f, 0.0f, 0.0f), 1.5f, hit)) {
+            ++missed;
+            continue;
+        }
+        EXPECT_EQ(hit.gameObject->name(), "Piece");
+        EXPECT_NEAR(hit.distance, 0.5f, 1e-3f) << z;
+        EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    }
+    EXPECT_EQ(missed, 0);
+    RaycastHit inside;
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3(9.7f, 0.5f, 30.0f), Vector3(1.0f, 0.0f, 0.0f), 5.0f, inside));
+}
+
 TEST_F(RaycastTest, MeshColliderRoadIsHitFromAbove) {
     GameObject* road = GameObject::Create("Road");
     road->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));

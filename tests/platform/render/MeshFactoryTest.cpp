@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -11,6 +13,11 @@ using br::Vector2;
 using br::Vector3;
 
 namespace {
+
+// Walls 2 m thick and 3 m tall along the lines.
+std::shared_ptr<br::Mesh> Wall(const std::vector<std::vector<Vector3>>& lines) {
+    return br::MeshFactory::WallStrips(lines, 2.0f, 3.0f);
+}
 
 struct MeshCase {
     const char* name;
@@ -33,6 +40,7 @@ std::vector<MeshCase> Cases() {
         {"plane", br::MeshFactory::Plane(Vector2(10.0f, 20.0f)), {-5, 0, -10}, {5, 0, 10}},
         {"sphere", br::MeshFactory::Sphere(1.0f, 12, 8), {-1, -1, -1}, {1, 1, 1}},
         {"cone", br::MeshFactory::Cone(1.0f, 3.0f, 12), {-1, 0, -1}, {1, 3, 1}},
+        {"wall", Wall({{{0, 0, -5}, {0, 0, 0}, {0, 0, 5}}}), {-1, 0, -5}, {1, 3, 5}},
     };
 }
 
@@ -95,6 +103,35 @@ TEST(MeshFactoryTest, RoadStripHasTwoVerticesPerPointAcrossItsWidth) {
         const auto& p = road->positions();
         EXPECT_GT(glm::cross(p[idx[i + 1]] - p[idx[i]], p[idx[i + 2]] - p[idx[i]]).y, 0.0f);
     }
+}
+
+TEST(MeshFactoryTest, WallStripsKeepTheirThicknessRoundACornerInOneMesh) {
+    // An L-shaped wall and a separate short one; a one-point line adds nothing.
+    const std::vector<std::vector<Vector3>> lines = {
+        {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, {{30, 0, 0}, {30, 0, 4}}, {{50, 0, 0}}};
+    auto walls = Wall(lines);
+    EXPECT_NEAR(walls->bounds().max().x, 31.0f, 1e-4f);
+    EXPECT_NEAR(walls->bounds().max().z, 11.0f, 1e-4f);
+    EXPECT_NEAR(walls->bounds().min().x, -1.0f, 1e-4f);
+    // Every vertex of the long wall lies 1 m from its line, or on it (the caps' centre has
+    // none): the corner is mitred, not pinched.
+    auto toSegment = [](Vector3 p, Vector3 a, Vector3 b) {
+        p.y = 0.0f;
+        const Vector3 d = b - a;
+        // A mitred corner reaches half the thickness past the end of each segment.
+        const float t = std::clamp(glm::dot(p - a, d) / glm::dot(d, d), -0.1f, 1.1f);
+        return glm::length(p - (a + d * t));
+    };
+    int atCorner = 0;
+    for (const Vector3& p : walls->positions()) {
+        if (p.x > 20.0f) continue;
+        const float nearest = std::min(toSegment(p, lines[0][0], lines[0][1]),
+                                       toSegment(p, lines[0][1], lines[0][2]));
+        EXPECT_NEAR(nearest, 1.0f, 1e-3f) << p.x << ", " << p.z;
+        if (std::abs(p.x - 1.0f) < 1e-3f && std::abs(p.z - 9.0f) < 1e-3f) ++atCorner;
+    }
+    EXPECT_GT(atCorner, 0);
+    EXPECT_EQ(Wall({{{0, 0, 0}}})->triangleCount(), 0u);
 }
 
 TEST(MeshFactoryTest, RoadStripOfFewerThanTwoPointsIsEmpty) {

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "VehicleFixture.h"
 #include "platform/physics/BoxCollider.h"
@@ -148,4 +150,44 @@ TEST_F(AiCarObstacleTest, StopsBehindAStandingCarAndGoesOnWhenItLeaves) {
     EXPECT_LT(ai->obstacleDistance(), 0.0f);
     EXPECT_GT(bus->currentSpeed(), 20.0f);
     EXPECT_GT(bus->transform()->position().z, -290.0f);
+}
+
+// The rays look along the path: a car standing in a bend, off the line straight ahead of the
+// bus, is seen in time to stop short of it.
+TEST_F(AiCarObstacleTest, StopsShortOfACarStandingInABend) {
+    Road(600.0f, 1200.0f);
+    // 150 m straight north, then 90 degrees to the right at radius 90; the car stands 40
+    // degrees round the bend.
+    GameObject* lane = GameObject::Create("Lane");
+    std::vector<Vector3> points;
+    for (float z = -400.0f; z < -250.0f; z += 10.0f) points.emplace_back(0.0f, 0.0f, z);
+    for (int k = 0; k <= 18; ++k) {
+        const float a = glm::radians(5.0f * static_cast<float>(k));
+        points.emplace_back(90.0f - 90.0f * std::cos(a), 0.0f, -250.0f + 90.0f * std::sin(a));
+    }
+    for (float x = 100.0f; x < 400.0f; x += 10.0f) points.emplace_back(x, 0.0f, -160.0f);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        GameObject* w = GameObject::Create("WP" + std::to_string(i), lane->transform());
+        w->transform()->SetPosition(points[i]);
+    }
+    const float a = glm::radians(40.0f);
+    GameObject* car =
+        StandingCar(Vector3(90.0f - 90.0f * std::cos(a), 0.0f, -250.0f + 90.0f * std::sin(a)));
+    car->transform()->SetEulerAngles(Vector3(0.0f, 40.0f, 0.0f));
+
+    VehicleController* bus = Bus(Vector3(0.0f, 0.05f, -390.0f));
+    auto* ai = bus->gameObject()->AddComponent<AiCarController>();
+    ai->waypointContainer = lane;
+    ai->maxSpeed = 80.0f;
+    float closest = 1e9f;
+    for (int step = 0; step < 20 * 50; ++step) {
+        runner.Step(1);
+        const Vector3 offset =
+            bus->transform()->InverseTransformPoint(car->transform()->position());
+        if (offset.z > 0.0f && std::fabs(offset.x) < 2.5f) closest = std::min(closest, offset.z);
+    }
+    // Held still a gap behind it (the bus's front is 5 m ahead of its centre, the car's back
+    // 2.3 behind its own), not rolling back on the brake.
+    EXPECT_NEAR(bus->currentSpeed(), 0.0f, 0.5f);
+    EXPECT_GT(closest - 5.0f - 2.3f, 1.0f) << "the bus ran into the car";
 }
