@@ -111,6 +111,19 @@ std::string LevelsFolder(const std::string& text) {
     return {};
 }
 
+// A replay file is written beside itself and renamed into place, so its folder must exist.
+std::string WritableFile(const std::string& text) {
+    if (text.empty()) return "must not be empty";
+    const std::filesystem::path path(text);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "'" + text + "' is a folder";
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the folder '" + folder.string() + "' does not exist";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exitCode) {
@@ -163,6 +176,15 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
     app.add_option("--scene", options.scene,
                    "Start in this scene, such as MenuSample or AdsCheckPage (see README)")
         ->check(NotEmpty);
+    auto* record = app.add_option("--record", options.record,
+                                  "Record the race into a replay file (starts the race)")
+                       ->type_name("FILE")
+                       ->check(WritableFile);
+    auto* replay = app.add_option("--replay", options.replay,
+                                  "Play a replay file back headless and print its report")
+                       ->type_name("FILE")
+                       ->check(NotEmpty);
+    replay->excludes(record);
     auto* screenshot =
         app.add_option("--screenshot", options.screenshot, "Write a PNG of the window and quit")
             ->type_name("FILE");
@@ -213,6 +235,27 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
         options.scene != SceneNames::Race) {
         std::cerr << "busrace: --scene: headless play is a race; use --drive to run \""
                   << options.scene << "\"\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!options.replay.empty()) {
+        // The replay is the whole race: who drives and where it runs come from the file.
+        const char* clash = options.drive      ? "--drive"
+                            : options.autoplay ? "--autoplay"
+                            : !options.scene.empty() && options.scene != SceneNames::Race
+                                ? "--scene"
+                            : !options.screenshot.empty() ? "--screenshot"
+                                                          : nullptr;
+        if (clash) {
+            std::cerr << "busrace: --replay: cannot be used with " << clash << '\n';
+            exitCode = 2;
+            return std::nullopt;
+        }
+        options.headless = true;
+    }
+    if (!options.record.empty() && (options.drive || !options.scene.empty())) {
+        std::cerr << "busrace: --record: records a race started from the command line, not "
+                  << (options.drive ? "the driver" : "--scene") << '\n';
         exitCode = 2;
         return std::nullopt;
     }

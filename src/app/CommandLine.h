@@ -33,12 +33,18 @@ struct LaunchOptions {
     std::optional<Mode> mode;
     // Starts the game in this registered scene (--scene); empty: the usual first scene.
     std::string scene;
+    // Records the race into this replay file (--record).
+    std::string record;
+    // Plays this replay file back headless (--replay); level, bus, mode and seed come from it.
+    std::string replay;
     std::string screenshot;
     float screenshotAfter = 3.0f;
     // Headless play without the driver stops after this much game time at the latest.
     float maxSeconds = 600.0f;
 
-    bool JumpsIntoRace() const { return level || bus || mode || autoplay; }
+    bool JumpsIntoRace() const {
+        return level || bus || mode || autoplay || !record.empty() || !replay.empty();
+    }
 };
 
 // Parses the command line. On --help or --version it prints and sets `exitCode` to 0; on a

@@ -1,7 +1,10 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+
+#include <fmt/format.h>
 
 #include "ads/ConfigServer.h"
 #include "app/AutomationDriver.h"
@@ -10,6 +13,8 @@
 #include "app/DriverRaceCommands.h"
 #include "app/DriverUiCommands.h"
 #include "app/HeadlessPlay.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayRecorder.h"
 #include "app/WindowLoop.h"
 #include "content/DataRoot.h"
 #include "content/SoundBank.h"
@@ -36,6 +41,7 @@
 #include "scenes/GameStatics.h"
 #include "scenes/RaceSceneBuilder.h"
 #include "state/SceneNames.h"
+#include "state/StoreManager.h"
 
 namespace br {
 
@@ -64,13 +70,16 @@ void GameApp::SetUpAdNetworks() {
     AdSandboxSettings::SetLaunch(settings);
 }
 
+void GameApp::SetRaceChoices() {
+    if (!options_.JumpsIntoRace()) return;
+    Menu::isSinglePlayer =
+        options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
+    if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
+    if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
+}
+
 bool GameApp::EnterFirstScene() {
-    if (options_.JumpsIntoRace()) {
-        Menu::isSinglePlayer =
-            options_.mode.value_or(LaunchOptions::Mode::Single) == LaunchOptions::Mode::Single;
-        if (options_.level) LevelSelectionPage::CurrentLevel = *options_.level;
-        if (options_.bus) UpgradePage::CurrentBusNo = *options_.bus;
-    }
+    SetRaceChoices();
     if (!options_.scene.empty()) {
         // Any other scene than the start-up scene finds the ad layer as the start-up scene
         // would have left it.
@@ -101,12 +110,92 @@ void GameApp::ReportTrackError() {
               << RaceSceneBuilder::TrackError() << '\n';
 }
 
+bool GameApp::LoadReplay() {
+    const std::string& file = options_.replay;
+    std::string error;
+    replay_ = ReplayFile::Load(file, error);
+    if (!replay_) {
+        std::cerr << "busrace: --replay " << file << ": " << error << '\n';
+        return false;
+    }
+    const ReplayFile& replay = *replay_;
+    const auto contradicts = [&](const char* flag, const std::string& given,
+                                 const std::string& recorded) {
+        std::cerr << "busrace: " << flag << " " << given << " contradicts the replay " << file
+                  << ", which was recorded with " << recorded << '\n';
+        return false;
+    };
+    if (options_.level && *options_.level != replay.level) {
+        return contradicts("--level", std::to_string(*options_.level),
+                           std::to_string(replay.level));
+    }
+    if (options_.bus && *options_.bus != replay.bus) {
+        return contradicts("--bus", std::to_string(*options_.bus), std::to_string(replay.bus));
+    }
+    const auto modeName = [](bool single) { return std::string(single ? "single" : "race"); };
+    if (options_.mode && (*options_.mode == LaunchOptions::Mode::Single) != replay.singlePlayer) {
+        return contradicts("--mode", modeName(!replay.singlePlayer), modeName(replay.singlePlayer));
+    }
+    if (options_.seed && *options_.seed != replay.seed) {
+        return contradicts("--seed", std::to_string(*options_.seed), std::to_string(replay.seed));
+    }
+    if (replay.build != ReplayFile::ThisBuild()) {
+        std::cerr << "busrace: warning: " << file << " was recorded by \"" << replay.build
+                  << "\", this is \"" << ReplayFile::ThisBuild()
+                  << "\"; the race may not go the same way\n";
+    }
+    options_.level = replay.level;
+    options_.bus = replay.bus;
+    options_.mode = replay.singlePlayer ? LaunchOptions::Mode::Single : LaunchOptions::Mode::Race;
+    options_.seed = replay.seed;
+    return true;
+}
+
+ReplayFile GameApp::RecordingStart(std::uint64_t seed) const {
+    ReplayFile start;
+    start.level = LevelSelectionPage::CurrentLevel;
+    start.bus = UpgradePage::CurrentBusNo;
+    start.singlePlayer = Menu::isSinglePlayer;
+    start.seed = seed;
+    start.coinsBefore = std::max(0, StoreManager::GET_COINS());
+    return start;
+}
+
+bool GameApp::SaveRecording(const ReplayFile& recording) const {
+    if (const std::string error = recording.Save(options_.record); !error.empty()) {
+        std::cerr << "busrace: --record " << options_.record << ": " << error << '\n';
+        return false;
+    }
+    Log::Infof("--- recorded {} frames into {}", recording.frameCount, options_.record);
+    return true;
+}
+
+void GameApp::WarnOfDivergence(const ReplayPlayback& playback) const {
+    const std::uint32_t endedAt = playback.levelEndedAt();
+    std::string how;
+    if (replay_->levelEnded && endedAt == 0) {
+        how = "the level did not end where the recording's did";
+    } else if (endedAt != 0 && endedAt != replay_->frameCount) {
+        how = fmt::format("the level ended after {} frames, the recording's after {}", endedAt,
+                          replay_->frameCount);
+    } else if (playback.missedSteps() > 0) {
+        how = fmt::format("the bus drove {} steps past the recorded ones", playback.missedSteps());
+    } else if (playback.missedEvents() > 0) {
+        how = fmt::format("{} recorded presses found no button", playback.missedEvents());
+    }
+    if (!how.empty()) {
+        std::cerr << "busrace: warning: the race went another way than " << options_.replay
+                  << " recorded: " << how << '\n';
+    }
+}
+
 int GameApp::Run() {
     // Without its tracks there is no game to play; say where they were looked for.
     if (const DataRoot::Result& data = DataRoot::Get(); !data && options_.levels.empty()) {
         Log::Error(data.error);
         return 1;
     }
+    if (!options_.replay.empty() && !LoadReplay()) return 2;
     const std::uint64_t seed = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     GameStatics::RegisterAll();
@@ -117,7 +206,13 @@ int GameApp::Run() {
     ConfigServer::BaseUrl = options_.configUrl;
     Application::SetIdentifier(BUSRACE_PACKAGE_ID);
     SetUpAdNetworks();
-    if (!OpenSavedData()) return 1;
+    if (replay_) {
+        // A replay plays on a store of its own in memory, from the recorded balance: the
+        // player's saved progress is neither read nor changed.
+        StoreManager::SET_COINS(replay_->coinsBefore);
+    } else if (!OpenSavedData()) {
+        return 1;
+    }
 
     if (!options_.levels.empty()) RaceSceneBuilder::SetLevelsDirectory(options_.levels);
 
@@ -125,9 +220,9 @@ int GameApp::Run() {
     if (options_.drive) {
         code = RunDriver();
     } else if (options_.headless) {
-        code = RunHeadless();
+        code = RunHeadless(seed);
     } else {
-        code = RunWindow();
+        code = RunWindow(seed);
     }
 
     Engine::Get().Reset();
@@ -157,25 +252,48 @@ int GameApp::RunDriver() {
     return code;
 }
 
-int GameApp::RunHeadless() {
+int GameApp::RunHeadless(std::uint64_t seed) {
     SoundBank::Load();
-    // Headless play is always a race, driven by the autopilot.
-    options_.autoplay = true;
     AutoplaySystem autoplay;
-    EngineServices services(nullptr, nullptr, {&autoplay});
+    std::optional<ReplayPlayback> playback;
+    std::optional<ReplayRecorder> recorder;
+    std::vector<EngineSystem*> gameSystems;
+    if (replay_) {
+        playback.emplace(*replay_);
+        gameSystems.push_back(&*playback);
+    } else {
+        // Headless play is otherwise always a race, driven by the autopilot.
+        options_.autoplay = true;
+        gameSystems.push_back(&autoplay);
+    }
+    SetRaceChoices();
+    if (!options_.record.empty()) {
+        recorder.emplace(RecordingStart(seed));
+        gameSystems.push_back(&*recorder);
+    }
+    EngineServices services(nullptr, nullptr, gameSystems);
     if (!EnterFirstScene()) {
         ReportTrackError();
         Engine::Get().Reset();
         return 1;
     }
     HeadlessRunner runner;
-    const HeadlessPlay::Outcome outcome = HeadlessPlay::Run(runner, options_.maxSeconds);
+    // What is recorded is what the race played until its outcome; the payout follows it.
+    const HeadlessPlay::Watch stopRecording = [&recorder] {
+        if (recorder) recorder->Stop();
+    };
+    const HeadlessPlay::Outcome outcome =
+        replay_ ? HeadlessPlay::RunFrames(runner, static_cast<int>(replay_->frameCount))
+                : HeadlessPlay::Run(runner, options_.maxSeconds, {}, stopRecording);
+    if (playback) WarnOfDivergence(*playback);
     std::cout << outcome.report.dump() << std::endl;
+    const bool saved = !recorder || SaveRecording(recorder->replay());
     Engine::Get().Reset();
+    if (!saved) return 1;
     return outcome.completed ? 0 : 1;
 }
 
-int GameApp::RunWindow() {
+int GameApp::RunWindow(std::uint64_t seed) {
     WindowLoop::Options window;
     window.width = options_.width;
     window.height = options_.height;
@@ -184,11 +302,23 @@ int GameApp::RunWindow() {
     window.screenshotAfter = options_.screenshotAfter;
     AutoplaySystem autoplay;
     if (options_.autoplay) window.gameSystems.push_back(&autoplay);
+    std::optional<ReplayRecorder> recorder;
+    bool recordingSaved = false;
+    if (!options_.record.empty()) {
+        SetRaceChoices();
+        recorder.emplace(RecordingStart(seed));
+        // Saved as soon as the level ends, so a player who plays on keeps the file.
+        recorder->onStopped = [&] { recordingSaved = SaveRecording(recorder->replay()); };
+        window.gameSystems.push_back(&*recorder);
+        // Every frame steps the game by the same time a replay steps it by.
+        window.fixedFrameDelta = HeadlessRunner::DefaultDelta;
+    }
     WindowLoop loop(window);
     // A player's window hands links to the desktop; headless runs only record them.
     LinkLauncher::SetLaunching(true);
     // Losing the focus during a race pauses it, as leaving a game on a phone does.
-    loop.onFocusLost = [] {
+    loop.onFocusLost = [&recorder] {
+        if (recorder) recorder->FocusLost();
         if (UIManager* pages = UIManager::Obj.Get()) pages->PauseOnFocusLoss();
     };
     // A display mode chosen on the command line wins over the game's first-launch switch.
@@ -200,7 +330,10 @@ int GameApp::RunWindow() {
         SoundBank::Load();
         EnterFirstScene();
     });
+    // A window closed before the level ended keeps what was played.
+    if (recorder && recorder->recording()) recordingSaved = SaveRecording(recorder->replay());
     Engine::Get().Reset();
+    if (recorder && !recordingSaved && code == 0) return 1;
     return code;
 }
 

@@ -13,7 +13,14 @@
 namespace br {
 
 HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds,
-                                        const Watch& afterFrame) {
+                                        const Watch& afterFrame, const Watch& beforePayout) {
+    // Real frames cap the run, since game time stands while a page freezes the race.
+    return RunFrames(runner, static_cast<int>(maxSeconds / runner.frameDelta()), afterFrame,
+                     beforePayout);
+}
+
+HeadlessPlay::Outcome HeadlessPlay::RunFrames(HeadlessRunner& runner, int maxFrames,
+                                              const Watch& afterFrame, const Watch& beforePayout) {
     const int coinsBefore = StoreManager::GET_COINS();
     int collisions = 0;
     float lastHealth = -1.0f;
@@ -22,8 +29,6 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
         const UIManager* pages = UIManager::Obj.Get();
         return pages && pages->LevelOver();
     };
-    // Real frames cap the run, since game time stands while a page freezes the race.
-    const int maxFrames = static_cast<int>(maxSeconds / runner.frameDelta());
     int frames = 0;
     while (frames < maxFrames && !over()) {
         runner.Step(1);
@@ -35,6 +40,7 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
             lastHealth = level->DamageAmount;
         }
     }
+    if (beforePayout) beforePayout();
     // Let the result page pay out.
     runner.Step(2);
 

@@ -19,7 +19,13 @@ public:
     };
     // Called after every frame, for whoever watches the race (tests, tools).
     using Watch = std::function<void()>;
-    static Outcome Run(HeadlessRunner& runner, float maxSeconds, const Watch& afterFrame = {});
+    // `beforePayout` is called once the race is over or out of time, before the two frames
+    // that let the result page pay out.
+    static Outcome Run(HeadlessRunner& runner, float maxSeconds, const Watch& afterFrame = {},
+                       const Watch& beforePayout = {});
+    // The same, with the budget in frames (a replay runs as many as were recorded).
+    static Outcome RunFrames(HeadlessRunner& runner, int maxFrames, const Watch& afterFrame = {},
+                             const Watch& beforePayout = {});
 };
 
 }  // namespace br

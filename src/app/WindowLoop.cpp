@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,9 +53,17 @@ int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
         // The game quits itself (the exit confirmation's "yes") after committing its progress.
         while (!window->quitRequested() && !Application::quitRequested()) {
             window->PollEvents(handleEvent);
-            const Clock::time_point now = Clock::now();
-            const float delta =
-                std::min(std::chrono::duration<float>(now - last).count(), MaxFrameDelta);
+            Clock::time_point now = Clock::now();
+            float delta = std::min(std::chrono::duration<float>(now - last).count(), MaxFrameDelta);
+            if (options_.fixedFrameDelta > 0.0f) {
+                delta = options_.fixedFrameDelta;
+                const auto due = last + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<float>(delta));
+                if (now < due) {
+                    std::this_thread::sleep_until(due);
+                    now = Clock::now();
+                }
+            }
             last = now;
             engine.Frame(delta);
 

@@ -22,6 +22,9 @@ public:
         // Written this many real seconds after the first frame, then the loop ends.
         std::string screenshot;
         float screenshotAfter = 3.0f;
+        // Above zero: every frame steps the game by this much, paced to the real clock (a
+        // slow machine plays slower, never differently); zero: frames follow the real clock.
+        float fixedFrameDelta = 0.0f;
         // The game's own systems (not owned), run after the engine's.
         std::vector<EngineSystem*> gameSystems;
     };

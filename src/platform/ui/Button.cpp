@@ -44,6 +44,7 @@ void Button::AddListener(std::function<void()> handler) {
 
 bool Button::Press() {
     if (!IsInteractable()) return false;
+    if (pressWatcher) pressWatcher(*this);
     // Handlers may rewire, deactivate or destroy this button; run what was wired at the press.
     const std::vector<Ref<Component>> targets = onClickTargets_;
     const std::vector<std::string> operations = onClickOperations_;

@@ -37,6 +37,9 @@ public:
     // Clicks as a player would: ignored (false) when the button is inactive in the
     // hierarchy, disabled or not interactable.
     bool Press();
+    // Told of every press that goes through, before its handlers run (a run's recorder keeps
+    // them). One watcher at a time; whoever sets it clears it.
+    static inline std::function<void(const Button&)> pressWatcher;
     void OnPointerClick() override { Press(); }
 
     void Reflect(FieldVisitor& visitor) override;

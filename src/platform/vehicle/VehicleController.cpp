@@ -93,6 +93,7 @@ void VehicleController::Start() {
 }
 
 void VehicleController::FixedUpdate() {
+    if (stepInput) stepInput(input_);
     Rigidbody* body = body_.Get();
     if (!body) return;
     const float dt = Time::deltaTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/vehicle/DriveInput.h"
@@ -47,6 +49,10 @@ public:
     float boostInput = 0.0f;
     // Top speed and torque rise by this fraction while boosting.
     float boostBonus = 0.3f;
+
+    // Sees, and may replace, the input each physics step drives with, before it turns the
+    // wheels: recording a run reads it, playing one back hands in its own.
+    std::function<void(DriveInput&)> stepInput;
 
     void SetDriveInput(const DriveInput& input) { input_ = input; }
     const DriveInput& driveInput() const { return input_; }
