@@ -253,9 +253,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, char** argv, int& exit
         }
         options.headless = true;
     }
-    if (!options.record.empty() && (options.drive || !options.scene.empty())) {
-        std::cerr << "busrace: --record: records a race started from the command line, not "
-                  << (options.drive ? "the driver" : "--scene") << '\n';
+    if (!options.record.empty() && !options.scene.empty() && options.scene != SceneNames::Race) {
+        std::cerr << "busrace: --record: records a race, not the scene \"" << options.scene
+                  << "\"\n";
         exitCode = 2;
         return std::nullopt;
     }

@@ -161,6 +161,25 @@ ReplayFile GameApp::RecordingStart(std::uint64_t seed) const {
     return start;
 }
 
+ReplayRecorder* GameApp::StartRecording(std::optional<ReplayRecorder>& recorder,
+                                        std::uint64_t seed) {
+    if (options_.record.empty()) return nullptr;
+    SetRaceChoices();
+    recorder.emplace(RecordingStart(seed));
+    // Saved the moment the level ends, so a player who plays on already has the file.
+    recorder->onStopped = [this, &recorder] {
+        recordingSaved_ = SaveRecording(recorder->replay());
+    };
+    return &*recorder;
+}
+
+bool GameApp::FinishRecording(std::optional<ReplayRecorder>& recorder) {
+    if (!recorder) return true;
+    // A run cut short (a closed window, the end of the driver's input) keeps what was played.
+    recorder->Stop();
+    return recordingSaved_;
+}
+
 bool GameApp::SaveRecording(const ReplayFile& recording) const {
     if (const std::string error = recording.Save(options_.record); !error.empty()) {
         std::cerr << "busrace: --record " << options_.record << ": " << error << '\n';
@@ -218,7 +237,7 @@ int GameApp::Run() {
 
     int code = 1;
     if (options_.drive) {
-        code = RunDriver();
+        code = RunDriver(seed);
     } else if (options_.headless) {
         code = RunHeadless(seed);
     } else {
@@ -231,12 +250,17 @@ int GameApp::Run() {
     return code;
 }
 
-int GameApp::RunDriver() {
+int GameApp::RunDriver(std::uint64_t seed) {
     SoundBank::Load();
     DriverInputPump input;
     AutoplaySystem autoplay;
     std::vector<EngineSystem*> gameSystems = {&input};
     if (options_.autoplay) gameSystems.push_back(&autoplay);
+    // A scripted race recorded: what the driver's keys, touches and calls made the bus do.
+    std::optional<ReplayRecorder> recorder;
+    if (ReplayRecorder* recording = StartRecording(recorder, seed)) {
+        gameSystems.push_back(recording);
+    }
     EngineServices services(&input.source(), nullptr, gameSystems);
     HeadlessRunner runner;
     AutomationDriver driver(runner);
@@ -248,8 +272,9 @@ int GameApp::RunDriver() {
     } else {
         ReportTrackError();
     }
+    const bool saved = FinishRecording(recorder);
     Engine::Get().Reset();
-    return code;
+    return saved ? code : 1;
 }
 
 int GameApp::RunHeadless(std::uint64_t seed) {
@@ -266,10 +291,8 @@ int GameApp::RunHeadless(std::uint64_t seed) {
         options_.autoplay = true;
         gameSystems.push_back(&autoplay);
     }
-    SetRaceChoices();
-    if (!options_.record.empty()) {
-        recorder.emplace(RecordingStart(seed));
-        gameSystems.push_back(&*recorder);
+    if (ReplayRecorder* recording = StartRecording(recorder, seed)) {
+        gameSystems.push_back(recording);
     }
     EngineServices services(nullptr, nullptr, gameSystems);
     if (!EnterFirstScene()) {
@@ -287,7 +310,7 @@ int GameApp::RunHeadless(std::uint64_t seed) {
                 : HeadlessPlay::Run(runner, options_.maxSeconds, {}, stopRecording);
     if (playback) WarnOfDivergence(*playback);
     std::cout << outcome.report.dump() << std::endl;
-    const bool saved = !recorder || SaveRecording(recorder->replay());
+    const bool saved = FinishRecording(recorder);
     Engine::Get().Reset();
     if (!saved) return 1;
     return outcome.completed ? 0 : 1;
@@ -303,13 +326,8 @@ int GameApp::RunWindow(std::uint64_t seed) {
     AutoplaySystem autoplay;
     if (options_.autoplay) window.gameSystems.push_back(&autoplay);
     std::optional<ReplayRecorder> recorder;
-    bool recordingSaved = false;
-    if (!options_.record.empty()) {
-        SetRaceChoices();
-        recorder.emplace(RecordingStart(seed));
-        // Saved as soon as the level ends, so a player who plays on keeps the file.
-        recorder->onStopped = [&] { recordingSaved = SaveRecording(recorder->replay()); };
-        window.gameSystems.push_back(&*recorder);
+    if (ReplayRecorder* recording = StartRecording(recorder, seed)) {
+        window.gameSystems.push_back(recording);
         // Every frame steps the game by the same time a replay steps it by.
         window.fixedFrameDelta = HeadlessRunner::DefaultDelta;
     }
@@ -331,10 +349,9 @@ int GameApp::RunWindow(std::uint64_t seed) {
         EnterFirstScene();
     });
     // A window closed before the level ended keeps what was played.
-    if (recorder && recorder->recording()) recordingSaved = SaveRecording(recorder->replay());
+    const bool saved = FinishRecording(recorder);
     Engine::Get().Reset();
-    if (recorder && !recordingSaved && code == 0) return 1;
-    return code;
+    return saved ? code : 1;
 }
 
 }  // namespace br

@@ -8,6 +8,7 @@
 namespace br {
 
 class ReplayPlayback;
+class ReplayRecorder;
 
 // Sets the game up (saved data, random seed, network switches, scenes) and runs it in the
 // mode the command line asks for.
@@ -24,6 +25,10 @@ private:
     bool LoadReplay();
     // What --record's file starts with: the race the command line set up.
     ReplayFile RecordingStart(std::uint64_t seed) const;
+    // --record's recorder, which writes its file the moment it stops; null without --record.
+    ReplayRecorder* StartRecording(std::optional<ReplayRecorder>& recorder, std::uint64_t seed);
+    // Stops the recording if it still runs; false when its file could not be written.
+    bool FinishRecording(std::optional<ReplayRecorder>& recorder);
     // Writes --record's file; false, with a line naming the file, when it could not.
     bool SaveRecording(const ReplayFile& recording) const;
     // A line on standard error when the playback went another way than the recording.
@@ -38,12 +43,13 @@ private:
     // False, with a line naming the flag and the scene, when --scene names no scene.
     bool CheckScene() const;
     void ReportTrackError();
-    int RunDriver();
+    int RunDriver(std::uint64_t seed);
     int RunHeadless(std::uint64_t seed);
     int RunWindow(std::uint64_t seed);
 
     LaunchOptions options_;
     std::optional<ReplayFile> replay_;
+    bool recordingSaved_ = false;
 };
 
 }  // namespace br
