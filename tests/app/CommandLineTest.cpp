@@ -75,6 +75,13 @@ TEST(CommandLineTest, BadFlagsNameTheFlagAndExitWithTwo) {
         {"--scene NoSuchScene", "\"NoSuchScene\""},
         {"--scene ''", "--scene"},
         {"--headless --scene MenuSample", "--scene"},
+        {"--record /no/such/folder/run.replay", "--record"},
+        {"--record /tmp", "--record"},
+        {"--record run.replay --scene Menu", "--record"},
+        {"--replay ''", "--replay"},
+        {"--replay run.replay --drive", "--replay"},
+        {"--replay run.replay --autoplay", "--replay"},
+        {"--replay run.replay --record other.replay", "--replay"},
     };
     for (const Case& c : cases) {
         std::string err;

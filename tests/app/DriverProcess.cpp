@@ -55,9 +55,10 @@ DriverRun RunDriver(const std::vector<std::string>& requests, const std::string&
     return run;
 }
 
-int RunBusrace(const std::string& flags, std::string* stderrText) {
+int RunBusrace(const std::string& flags, std::string* stderrText, std::string* stdoutText) {
     TempFolder io;
     const std::string err = io.path() + "/err.txt";
+    const std::string out = stdoutText ? io.path() + "/out.txt" : "/dev/null";
     // Leading NAME=value words set the game's environment.
     std::string environment;
     std::string rest = flags;
@@ -68,9 +69,10 @@ int RunBusrace(const std::string& flags, std::string* stderrText) {
         rest = space == std::string::npos ? std::string() : rest.substr(space + 1);
     }
     const std::string command = environment + std::string(BUSRACE_BINARY) + " " + rest +
-                                " < /dev/null > /dev/null 2> " + err;
+                                " < /dev/null > " + out + " 2> " + err;
     const int code = ExitCodeOf(std::system(command.c_str()));
     if (stderrText) *stderrText = ReadFile(err);
+    if (stdoutText) *stdoutText = ReadFile(out);
     return code;
 }
 

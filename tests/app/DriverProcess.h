@@ -14,8 +14,10 @@ struct DriverRun {
 };
 
 DriverRun RunDriver(const std::vector<std::string>& requests, const std::string& extraFlags);
-// Runs busrace with flags and no input; returns the exit code and captures standard error.
-int RunBusrace(const std::string& flags, std::string* stderrText = nullptr);
+// Runs busrace with flags and no input; returns the exit code and captures standard error
+// (and standard output when asked).
+int RunBusrace(const std::string& flags, std::string* stderrText = nullptr,
+               std::string* stdoutText = nullptr);
 
 // A temporary folder removed at the end of the test.
 class TempFolder {

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DriverProcess.h"
+#include "app/ReplayFile.h"
+
+using nlohmann::json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of the game: its exit code, its report line and what it said on standard error.
+struct GameRun {
+    int code = -1;
+    std::string report;
+    std::string err;
+};
+
+GameRun Busrace(const std::string& flags) {
+    GameRun run;
+    run.code = RunBusrace("--offline " + flags, &run.err, &run.report);
+    if (!run.report.empty() && run.report.back() == '\n') run.report.pop_back();
+    return run;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+br::ReplayFile LoadOrFail(const fs::path& path) {
+    std::string error;
+    std::optional<br::ReplayFile> replay = br::ReplayFile::Load(path, error);
+    EXPECT_TRUE(replay) << path << ": " << error;
+    return replay.value_or(br::ReplayFile{});
+}
+
+constexpr const char* WentAnotherWay = "went another way";
+
+class ReplayProcessTest : public ::testing::Test {
+protected:
+    std::string File(const std::string& name) const { return (fs::path(folder.path()) / name); }
+    // A headless race driven by the autopilot, recorded into `name`.
+    GameRun Record(const std::string& name, const std::string& race) {
+        return Busrace("--headless " + race + " --data-dir " + data.path() + " --record " +
+                       File(name));
+    }
+
+    TempFolder folder;
+    TempFolder data;
+};
+
+}  // namespace
+
+// The same file played in fresh processes gives the recorded run's report every time, on
+// levels where the bus meets traffic (each of these runs has collisions) and in a race against
+// the opponent bus.
+TEST_F(ReplayProcessTest, TheSameFileGivesTheSameReportEveryTime) {
+    const char* races[] = {"--level 5 --seed 1", "--level 10 --seed 1", "--level 12 --seed 5",
+                           "--mode race --seed 4"};
+    for (const char* race : races) {
+        SCOPED_TRACE(race);
+        const GameRun recorded = Record("run.replay", race);
+        ASSERT_NE(recorded.report, "") << recorded.err;
+        const json report = json::parse(recorded.report);
+        EXPECT_TRUE(report["result"] == "completed" || report["result"] == "lost") << report;
+        if (report["mode"] == "single") {
+            EXPECT_GT(report["collisions"].get<int>(), 0) << report;
+        }
+        for (int time = 0; time < 2; ++time) {
+            const GameRun replayed = Busrace("--replay " + File("run.replay"));
+            EXPECT_EQ(replayed.report, recorded.report);
+            EXPECT_EQ(replayed.code, recorded.code);
+            EXPECT_EQ(replayed.err.find(WentAnotherWay), std::string::npos) << replayed.err;
+        }
+    }
+}
+
+// A race driven by a script through the on-screen controls, with the quit page opened,
+// declined and opened again, is played back press for press: the level ends in the same frame,
+// as the quit it was, after the driving between the two presses.
+TEST_F(ReplayProcessTest, PagePressesAndScriptedDrivingArePlayedBack) {
+    const std::string controls =
+        R"("target":{"component":"OnScreenControls"},"component":"OnScreenControls")";
+    const auto call = [&](const std::string& op) {
+        return R"({"cmd":"call",)" + controls + R"(,"op":")" + op + R"("})";
+    };
+    const DriverRun driven = RunDriver(
+        {R"({"cmd":"step","seconds":6})",
+         R"({"cmd":"call",)" + controls + R"(,"op":"ChangeController","args":[0]})",
+         call("GasDown"), R"({"cmd":"step","seconds":3})", call("RightDown"),
+         R"({"cmd":"step","seconds":0.3})", call("RightUp"), R"({"cmd":"step","seconds":2})",
+         R"({"cmd":"click","target":{"name":"BackBtn"}})", R"({"cmd":"step","seconds":1})",
+         R"({"cmd":"click","target":{"path":"Canvas/_QuitPage/Box/NoBtn"}})",
+         R"({"cmd":"step","seconds":2})", R"({"cmd":"click","target":{"name":"BackBtn"}})",
+         R"({"cmd":"step","frames":3})",
+         R"({"cmd":"click","target":{"path":"Canvas/_QuitPage/Box/YesBtn"}})",
+         R"({"cmd":"step","frames":5})"},
+        "--mode race --seed 5 --data-dir " + data.path() + " --record " + File("quit.replay"));
+    ASSERT_EQ(driven.exitCode, 0) << driven.stderrText;
+    for (const json& reply : driven.replies) ASSERT_EQ(reply["ok"], true) << reply;
+    // Game time stood while the quit page was open: 11.3 s of driving, then 2 more.
+    const float quitTime = driven.replies[driven.replies.size() - 3]["time"];
+
+    const br::ReplayFile recorded = LoadOrFail(File("quit.replay"));
+    EXPECT_TRUE(recorded.levelEnded);
+    EXPECT_EQ(recorded.events.size(), 4u);
+    const GameRun first = Busrace("--replay " + File("quit.replay"));
+    const GameRun second = Busrace("--replay " + File("quit.replay"));
+    EXPECT_EQ(first.report, second.report);
+    EXPECT_EQ(first.err.find(WentAnotherWay), std::string::npos) << first.err;
+    const json report = json::parse(first.report);
+    EXPECT_EQ(report["result"], "failed");
+    EXPECT_EQ(report["reason"], "You quit");
+    EXPECT_EQ(report["mode"], "race");
+    EXPECT_NEAR(report["time"].get<float>(), quitTime, 0.1f) << report;
+}
+
+// A file that is no good replay is refused with exit code 2 and a line naming the file and
+// its fault; a replay, good or not, never touches the saved progress.
+TEST_F(ReplayProcessTest, BadFilesAreRefusedAndNothingSavedIsTouched) {
+    ASSERT_EQ(Record("good.replay", "--level 1 --seed 3").code, 0);
+    const fs::path prefs = fs::path(data.path()) / "prefs.sqlite3";
+    const fs::path analytics = fs::path(data.path()) / "analytics.jsonl";
+    const std::string savedBefore = ReadBytes(prefs);
+    const std::string analyticsBefore = ReadBytes(analytics);
+    ASSERT_FALSE(savedBefore.empty());
+
+    const std::string good = ReadBytes(File("good.replay"));
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+        return File(name);
+    };
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x01;
+    struct Case {
+        std::string file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {write("flipped.replay", flipped), "checksum"},
+        {write("cut.replay", good.substr(0, good.size() / 3)), "checksum"},
+        {write("foreign.replay", "{\"result\":\"completed\"}\n"), "not a replay file"},
+        {File("missing.replay"), "No such file"},
+        {folder.path(), "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = Busrace("--replay " + c.file + " --data-dir " + data.path());
+        EXPECT_EQ(run.code, 2) << c.file;
+        EXPECT_EQ(run.report, "") << c.file;
+        EXPECT_NE(run.err.find("--replay " + c.file + ": "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+    }
+    // The good one plays from its recorded balance, not from the folder's (852 coins by now).
+    const GameRun played = Busrace("--replay " + File("good.replay") + " --data-dir " + data.path());
+    EXPECT_EQ(json::parse(played.report)["coinsBefore"], 0);
+    EXPECT_EQ(ReadBytes(prefs), savedBefore);
+    EXPECT_EQ(ReadBytes(analytics), analyticsBefore);
+}
+
+// Level, bus, mode and seed come from the file: a flag that says otherwise is refused, one
+// that agrees is welcome. A file from another build plays with a warning, and a run that goes
+// another way than its recording says so.
+TEST_F(ReplayProcessTest, ContradictionsAreRefusedAndDoubtsAreSaid) {
+    ASSERT_EQ(Record("run.replay", "--level 4 --bus 2 --seed 9").code, 0);
+    const std::string run = " --replay " + File("run.replay");
+    struct Case {
+        const char* flags;
+        const char* named;
+    };
+    const Case refused[] = {{"--level 5", "--level 5"},
+                            {"--bus 0", "--bus 0"},
+                            {"--mode race", "--mode race"},
+                            {"--seed 10", "--seed 10"}};
+    for (const Case& c : refused) {
+        const GameRun refusal = Busrace(c.flags + run);
+        EXPECT_EQ(refusal.code, 2) << c.flags;
+        EXPECT_NE(refusal.err.find(c.named), std::string::npos) << refusal.err;
+        EXPECT_NE(refusal.err.find("contradicts"), std::string::npos) << refusal.err;
+    }
+    const GameRun agreed = Busrace("--level 4 --bus 2 --mode single --seed 9 --headless" + run);
+    EXPECT_EQ(agreed.code, 0) << agreed.err;
+
+    br::ReplayFile other = LoadOrFail(File("run.replay"));
+    other.build = "busrace 0.0.1; some other compiler; Debug";
+    ASSERT_EQ(other.Save(File("other.replay")), "");
+    const GameRun foreign = Busrace("--replay " + File("other.replay"));
+    EXPECT_EQ(foreign.report, agreed.report);
+    EXPECT_NE(foreign.err.find("was recorded by \"busrace 0.0.1; some other compiler; Debug\""),
+              std::string::npos)
+        << foreign.err;
+
+    // Half the steps: the bus stops where the recording drove on.
+    br::ReplayFile cut = LoadOrFail(File("run.replay"));
+    cut.steps.resize(cut.steps.size() / 2);
+    ASSERT_EQ(cut.Save(File("cut.replay")), "");
+    const GameRun diverged = Busrace("--replay " + File("cut.replay"));
+    EXPECT_NE(diverged.err.find(WentAnotherWay), std::string::npos) << diverged.err;
+    EXPECT_NE(json::parse(diverged.report)["result"], "completed");
+}
+
+// A recording made on the machine that checked it in, replayed here: the same build on another
+// machine runs the same race. Floating point may round differently under another compiler or
+// build type, so the check runs only in the build that recorded it.
+TEST(ReplayFixtureTest, ARecordingFromAnotherMachineReplaysTheSame) {
+    const fs::path fixture = fs::path(BUSRACE_REPLAY_FIXTURES) / "level05-seed1.replay";
+    const br::ReplayFile replay = LoadOrFail(fixture);
+    // The version may move on; compiler and build type must be the recorder's.
+    const auto buildOf = [](const std::string& identity) {
+        return identity.substr(identity.find(';'));
+    };
+    if (buildOf(replay.build) != buildOf(br::ReplayFile::ThisBuild())) {
+        GTEST_SKIP() << "recorded by \"" << replay.build << "\", this is \""
+                     << br::ReplayFile::ThisBuild() << "\"";
+    }
+    std::ifstream expectedFile(fs::path(BUSRACE_REPLAY_FIXTURES) / "level05-seed1.json");
+    std::string expected;
+    std::getline(expectedFile, expected);
+    const GameRun run = Busrace("--replay " + fixture.string());
+    EXPECT_EQ(run.report, expected) << run.err;
+    EXPECT_EQ(run.err.find(WentAnotherWay), std::string::npos) << run.err;
+}
