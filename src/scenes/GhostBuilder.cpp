@@ -69,7 +69,7 @@ void GhostBuilder::BuildSettingsRow(const MenuUi& ui, Transform* box) {
     if (!rect) return;
     rect->sizeDelta.y += SettingsRowHeight;
     const float bottom = -0.5f * rect->sizeDelta.y;
-    Button* button = ui.TextButton("OnGhostClick", box, F::Center, Vector2(0.0f, bottom + 40.0f),
+    Button* button = ui.TextButton("OnGhostClick", box, F::Center, Vector2(0.0f, bottom + 46.0f),
                                    Vector2(340.0f, 70.0f), "", F::Blue, nullptr, {});
     auto* setting = button->gameObject()->AddComponent<GhostSetting>();
     setting->GhostText = F::Label("GhostText", button->transform(), F::Center, Vector2(0.0f),
