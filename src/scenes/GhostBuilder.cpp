@@ -25,7 +25,7 @@ namespace {
 using F = UiFactory;
 
 // A pale blue wash over the bus's own colours, so even the black bus shows as a ghost.
-constexpr Color GhostTint{0.55f, 0.8f, 1.0f, 1.0f};
+constexpr Color GhostTint{0.35f, 0.65f, 1.0f, 1.0f};
 constexpr float SettingsRowHeight = 110.0f;
 
 // Every surface of the look is drawn in the additive pass: it adds light over the scene
@@ -38,9 +38,10 @@ void MakeTranslucent(GameObject& look) {
             std::shared_ptr<Material> ghost = shared->Clone();
             ghost->name = shared->name + "_Ghost";
             ghost->additive = true;
-            ghost->color = Color(0.5f * (shared->color.r + GhostTint.r),
-                                 0.5f * (shared->color.g + GhostTint.g),
-                                 0.5f * (shared->color.b + GhostTint.b), GhostBuilder::GhostAlpha);
+            ghost->color =
+                Color(0.3f * shared->color.r + 0.7f * GhostTint.r,
+                      0.3f * shared->color.g + 0.7f * GhostTint.g,
+                      0.3f * shared->color.b + 0.7f * GhostTint.b, GhostBuilder::GhostAlpha);
             ghost->emissionColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
             materials.push_back(std::move(ghost));
         }

@@ -11,7 +11,7 @@ class Transform;
 class GhostBuilder {
 public:
     // How much of the bus's colour the ghost lets through, added over what lies behind it.
-    static constexpr float GhostAlpha = 0.5f;
+    static constexpr float GhostAlpha = 0.35f;
 
     // The recorder, and the ghost as a translucent copy of the chosen bus's look (inactive).
     static BestRunRecorder* BuildRace();

@@ -8,7 +8,7 @@
 // each near a booster pad, the finish gate and level 15's water, track-{bulb,bay,drop,bend}.png
 // with the bus set down before the traffic's turning bulb and bay, a drop and a bend, and
 // page-{pause,resume,complete,fail}.png on level 1, a crash's flash, and the result page of a
-// race won, and race-ghost.png: the bus behind the translucent ghost of a run two seconds ahead.
+// race won, and race-ghost.png: the bus behind the translucent ghost of a run a second ahead.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -137,8 +137,8 @@ bool Take(const Shot& shot, int width, int height, const std::filesystem::path& 
     return window.Save(path);
 }
 
-// Level 1 with the ghost of the same drive two seconds ahead: a first drive is recorded, its
-// first two seconds cut, kept as the level's ghost and raced against from the start.
+// Level 1 with the ghost of the same drive a second ahead: a first drive is recorded, its
+// first second cut, kept as the level's ghost and raced against from the start.
 bool TakeGhost(int width, int height, const std::filesystem::path& folder) {
     const std::filesystem::path ghosts =
         std::filesystem::temp_directory_path() / ("race_shots_ghost_" + std::to_string(::getpid()));
@@ -154,7 +154,7 @@ bool TakeGhost(int width, int height, const std::filesystem::path& folder) {
         window.Run(10.0f);
         if (const br::BestRunRecorder* run = br::BestRunRecorder::Obj.Get()) {
             br::GhostRecording ahead = run->recording();
-            const auto cut = static_cast<std::ptrdiff_t>(2.0f * ahead.sampleRate);
+            const auto cut = static_cast<std::ptrdiff_t>(1.0f * ahead.sampleRate);
             if (static_cast<std::ptrdiff_t>(ahead.samples.size()) > cut) {
                 ahead.samples.erase(ahead.samples.begin(), ahead.samples.begin() + cut);
                 std::string error;
