@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "menu/GhostSetting.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
@@ -37,14 +35,6 @@ bool BusPose(GhostPose& pose) {
             pose.steer = wheel->steerAngle;
     }
     return true;
-}
-
-GhostPose Between(const GhostPose& from, const GhostPose& to, float t) {
-    GhostPose pose;
-    pose.position = glm::mix(from.position, to.position, t);
-    pose.rotation = glm::normalize(glm::slerp(from.rotation, to.rotation, t));
-    pose.steer = from.steer + (to.steer - from.steer) * t;
-    return pose;
 }
 
 }  // namespace
@@ -102,7 +92,7 @@ void BestRunRecorder::TakeSample() {
         } else {
             const auto t =
                 static_cast<float>(std::clamp((due - lastTime_) / (now - lastTime_), 0.0, 1.0));
-            recording_.samples.push_back(Between(lastPose_, pose, t));
+            recording_.samples.push_back(GhostPose::Between(lastPose_, pose, t));
         }
     }
     lastPose_ = pose;

@@ -6,6 +6,14 @@
 
 namespace br {
 
+GhostPose GhostPose::Between(const GhostPose& from, const GhostPose& to, float t) {
+    GhostPose pose;
+    pose.position = glm::mix(from.position, to.position, t);
+    pose.rotation = glm::normalize(glm::slerp(from.rotation, to.rotation, t));
+    pose.steer = from.steer + (to.steer - from.steer) * t;
+    return pose;
+}
+
 GhostPose GhostRecording::PoseAt(double seconds) const {
     if (samples.empty()) return GhostPose{};
     const double position = seconds * static_cast<double>(sampleRate);
@@ -13,14 +21,8 @@ GhostPose GhostRecording::PoseAt(double seconds) const {
     const auto index = static_cast<std::size_t>(std::floor(position));
     if (index + 1 >= samples.size()) return samples.back();
 
-    const GhostPose& from = samples[index];
-    const GhostPose& to = samples[index + 1];
     const auto t = static_cast<float>(position - static_cast<double>(index));
-    GhostPose pose;
-    pose.position = glm::mix(from.position, to.position, t);
-    pose.rotation = glm::normalize(glm::slerp(from.rotation, to.rotation, t));
-    pose.steer = from.steer + (to.steer - from.steer) * t;
-    return pose;
+    return GhostPose::Between(samples[index], samples[index + 1], t);
 }
 
 double GhostRecording::Duration() const {

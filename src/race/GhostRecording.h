@@ -13,6 +13,9 @@ struct GhostPose {
     Vector3 position{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float steer = 0.0f;
+
+    // The pose a fraction `t` of the way from `from` to `to`: position lerp, rotation slerp.
+    static GhostPose Between(const GhostPose& from, const GhostPose& to, float t);
 };
 
 // A run of one level as poses taken at a fixed rate of game time, the first at the start.
