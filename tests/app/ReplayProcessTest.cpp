@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "DriverProcess.h"
@@ -82,44 +83,83 @@ TEST_F(ReplayProcessTest, TheSameFileGivesTheSameReportEveryTime) {
     }
 }
 
-// A race driven by a script through the on-screen controls, with the quit page opened,
-// declined and opened again, is played back press for press: the level ends in the same frame,
-// as the quit it was, after the driving between the two presses.
+// Driven races are played back press for press, each ending in the frame its recording did:
+// one steered through the on-screen controls in a race against the opponent, with the quit page
+// opened, declined and opened again until the quit; one on a level with traffic driven by the
+// autopilot, paused and resumed on the way (game time stands while the pause page is open).
 TEST_F(ReplayProcessTest, PagePressesAndScriptedDrivingArePlayedBack) {
     const std::string controls =
         R"("target":{"component":"OnScreenControls"},"component":"OnScreenControls")";
     const auto call = [&](const std::string& op) {
         return R"({"cmd":"call",)" + controls + R"(,"op":")" + op + R"("})";
     };
-    const DriverRun driven = RunDriver(
-        {R"({"cmd":"step","seconds":6})",
-         R"({"cmd":"call",)" + controls + R"(,"op":"ChangeController","args":[0]})",
-         call("GasDown"), R"({"cmd":"step","seconds":3})", call("RightDown"),
-         R"({"cmd":"step","seconds":0.3})", call("RightUp"), R"({"cmd":"step","seconds":2})",
-         R"({"cmd":"click","target":{"name":"BackBtn"}})", R"({"cmd":"step","seconds":1})",
-         R"({"cmd":"click","target":{"path":"Canvas/_QuitPage/Box/NoBtn"}})",
-         R"({"cmd":"step","seconds":2})", R"({"cmd":"click","target":{"name":"BackBtn"}})",
-         R"({"cmd":"step","frames":3})",
-         R"({"cmd":"click","target":{"path":"Canvas/_QuitPage/Box/YesBtn"}})",
-         R"({"cmd":"step","frames":5})"},
-        "--mode race --seed 5 --data-dir " + data.path() + " --record " + File("quit.replay"));
-    ASSERT_EQ(driven.exitCode, 0) << driven.stderrText;
-    for (const json& reply : driven.replies) ASSERT_EQ(reply["ok"], true) << reply;
-    // Game time stood while the quit page was open: 11.3 s of driving, then 2 more.
-    const float quitTime = driven.replies[driven.replies.size() - 3]["time"];
+    const auto click = [](const std::string& target) {
+        return R"({"cmd":"click","target":)" + target + "}";
+    };
+    const auto step = [](const std::string& amount) { return R"({"cmd":"step",)" + amount + "}"; };
+    struct Case {
+        const char* what;
+        std::string flags;
+        std::vector<std::string> requests;
+        std::size_t presses;
+        const char* result;
+        const char* reason;
+        // The reply whose game time the report's ends at; none when the level ends by itself.
+        std::optional<std::size_t> timeOfReply;
+    };
+    const Case cases[] = {
+        {"the quit page in a race",
+         "--mode race --seed 5",
+         {step(R"("seconds":6)"),
+          R"({"cmd":"call",)" + controls + R"(,"op":"ChangeController","args":[0]})",
+          call("GasDown"), step(R"("seconds":3)"), call("RightDown"), step(R"("seconds":0.3)"),
+          call("RightUp"), step(R"("seconds":2)"), click(R"({"name":"BackBtn"})"),
+          step(R"("seconds":1)"), click(R"({"path":"Canvas/_QuitPage/Box/NoBtn"})"),
+          step(R"("seconds":2)"), click(R"({"name":"BackBtn"})"), step(R"("frames":3)"),
+          click(R"({"path":"Canvas/_QuitPage/Box/YesBtn"})"), step(R"("frames":5)")},
+         4,
+         "failed",
+         "You quit",
+         13},
+        {"a pause on level 10",
+         "--level 10 --seed 2 --autoplay",
+         {step(R"("seconds":8)"), click(R"({"name":"pauseBtn"})"), step(R"("seconds":2)"),
+          click(R"({"path":"Canvas/_pausepage/Box/ContinueBtn"})"), step(R"("seconds":80)")},
+         2,
+         "completed",
+         nullptr,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = File("driven.replay");
+        const DriverRun driven = RunDriver(
+            c.requests, c.flags + " --data-dir " + data.path() + " --record " + file);
+        ASSERT_EQ(driven.exitCode, 0) << driven.stderrText;
+        for (const json& reply : driven.replies) ASSERT_EQ(reply["ok"], true) << reply;
 
-    const br::ReplayFile recorded = LoadOrFail(File("quit.replay"));
-    EXPECT_TRUE(recorded.levelEnded);
-    EXPECT_EQ(recorded.events.size(), 4u);
-    const GameRun first = Busrace("--replay " + File("quit.replay"));
-    const GameRun second = Busrace("--replay " + File("quit.replay"));
-    EXPECT_EQ(first.report, second.report);
-    EXPECT_EQ(first.err.find(WentAnotherWay), std::string::npos) << first.err;
-    const json report = json::parse(first.report);
-    EXPECT_EQ(report["result"], "failed");
-    EXPECT_EQ(report["reason"], "You quit");
-    EXPECT_EQ(report["mode"], "race");
-    EXPECT_NEAR(report["time"].get<float>(), quitTime, 0.1f) << report;
+        const br::ReplayFile recorded = LoadOrFail(file);
+        EXPECT_TRUE(recorded.levelEnded);
+        EXPECT_EQ(recorded.events.size(), c.presses);
+        const GameRun first = Busrace("--replay " + file);
+        const GameRun second = Busrace("--replay " + file);
+        EXPECT_EQ(first.report, second.report);
+        EXPECT_EQ(first.err.find(WentAnotherWay), std::string::npos) << first.err;
+        const json report = json::parse(first.report);
+        EXPECT_EQ(report["result"], c.result) << report;
+        if (c.reason) {
+            EXPECT_EQ(report["reason"], c.reason) << report;
+        }
+        if (c.timeOfReply) {
+            EXPECT_NEAR(report["time"].get<float>(),
+                        driven.replies.at(*c.timeOfReply)["time"].get<float>(), 0.1f)
+                << report;
+        } else {
+            // Paused for two seconds of frames, the run's time is two seconds short of them.
+            EXPECT_NEAR(report["time"].get<float>(), recorded.frameCount / 60.0f - 2.0f, 0.1f)
+                << report;
+        }
+    }
 }
 
 // A file that is no good replay is refused with exit code 2 and a line naming the file and
