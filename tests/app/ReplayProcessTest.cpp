@@ -133,8 +133,8 @@ TEST_F(ReplayProcessTest, PagePressesAndScriptedDrivingArePlayedBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string file = File("driven.replay");
-        const DriverRun driven = RunDriver(
-            c.requests, c.flags + " --data-dir " + data.path() + " --record " + file);
+        const DriverRun driven =
+            RunDriver(c.requests, c.flags + " --data-dir " + data.path() + " --record " + file);
         ASSERT_EQ(driven.exitCode, 0) << driven.stderrText;
         for (const json& reply : driven.replies) ASSERT_EQ(reply["ok"], true) << reply;
 
@@ -198,7 +198,8 @@ TEST_F(ReplayProcessTest, BadFilesAreRefusedAndNothingSavedIsTouched) {
         EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
     }
     // The good one plays from its recorded balance, not from the folder's (852 coins by now).
-    const GameRun played = Busrace("--replay " + File("good.replay") + " --data-dir " + data.path());
+    const GameRun played =
+        Busrace("--replay " + File("good.replay") + " --data-dir " + data.path());
     EXPECT_EQ(json::parse(played.report)["coinsBefore"], 0);
     EXPECT_EQ(ReadBytes(prefs), savedBefore);
     EXPECT_EQ(ReadBytes(analytics), analyticsBefore);
@@ -247,7 +248,10 @@ TEST_F(ReplayProcessTest, ContradictionsAreRefusedAndDoubtsAreSaid) {
 
 // A recording made on the machine that checked it in, replayed here: the same build on another
 // machine runs the same race. Floating point may round differently under another compiler or
-// build type, so the check runs only in the build that recorded it.
+// build type, so the check runs only in the build that recorded it. A change to the race moves
+// the outcome: record both files again with
+// `busrace --headless --offline --level 5 --seed 1 --data-dir EMPTY --record level05-seed1.replay`,
+// its report line being level05-seed1.json.
 TEST(ReplayFixtureTest, ARecordingFromAnotherMachineReplaysTheSame) {
     const fs::path fixture = fs::path(BUSRACE_REPLAY_FIXTURES) / "level05-seed1.replay";
     const br::ReplayFile replay = LoadOrFail(fixture);
