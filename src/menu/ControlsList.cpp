@@ -15,15 +15,22 @@
 namespace br {
 namespace {
 
-void SetText(const std::vector<Ref<Text>>& labels, std::size_t row, std::string_view text) {
-    if (row < labels.size()) {
-        if (Text* label = labels[row].Get()) label->text = std::string(text);
-    }
+// How far a caption sits above the middle of its button to leave room for the second key.
+constexpr float CaptionLift = 7.0f;
+
+Text* At(const std::vector<Ref<Text>>& labels, std::size_t row) {
+    return row < labels.size() ? labels[row].Get() : nullptr;
 }
 
-std::string AltLine(KeyCode code) {
-    return code == KeyCode::None ? std::string()
-                                 : "or " + std::string(ControlBindings::Label(code));
+// The bound key on the button, and the fixed second one ("or W") beneath it when there is one.
+void ShowBinding(Text* caption, Text* alt, KeyCode code, KeyCode second) {
+    const bool hasSecond = second != KeyCode::None;
+    if (caption) {
+        caption->text = std::string(ControlBindings::Label(code));
+        if (auto* rect = caption->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition(Vector2(0.0f, hasSecond ? CaptionLift : 0.0f));
+    }
+    if (alt) alt->text = hasSecond ? "or " + std::string(ControlBindings::Label(second)) : "";
 }
 
 bool PointerWentDown() {
