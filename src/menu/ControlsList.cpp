@@ -51,6 +51,7 @@ void ControlsList::Reflect(FieldVisitor& v) {
     v.Visit("PadButtons", PadButtons);
     v.Visit("Message", Message);
     v.Visit("CapturePanel", CapturePanel);
+    v.Visit("CaptureTitle", CaptureTitle);
     v.Visit("CapturePrompt", CapturePrompt);
 }
 
@@ -106,10 +107,9 @@ void ControlsList::BeginCapture(int row, bool pad) {
     pad_ = pad;
     openedFrame_ = Time::frameCount();
     const std::string_view label = ControlBindings::Defaults()[static_cast<std::size_t>(row)].label;
-    if (Text* prompt = CapturePrompt.Get()) {
-        prompt->text = pad ? "PRESS A GAMEPAD BUTTON FOR " + std::string(label) + "\nB CANCELS"
-                           : "PRESS A KEY FOR " + std::string(label) + "\nESCAPE CANCELS";
-    }
+    if (Text* title = CaptureTitle.Get()) title->text = std::string(label);
+    if (Text* prompt = CapturePrompt.Get())
+        prompt->text = pad ? "PRESS A GAMEPAD BUTTON\nB CANCELS" : "PRESS A KEY\nESCAPE CANCELS";
     if (Text* line = Message.Get()) line->text.clear();
     if (GameObject* panel = CapturePanel.Get()) panel->SetActive(true);
 }

@@ -20,7 +20,7 @@ class Text;
 // Builder: per row a key button and a pad button (named "CaptureKey_<row>", "CapturePad_<row>")
 // whose captions are KeyTexts and PadTexts, with the fixed second key and button beneath them
 // in KeyAltTexts and PadAltTexts; CapturePanel is an inactive focus group over the page that
-// shows CapturePrompt.
+// shows CaptureTitle and CapturePrompt.
 class ControlsList final : public Component {
     BR_COMPONENT(ControlsList)
 
@@ -36,6 +36,8 @@ public:
     // The line under the list: what the last capture did.
     Ref<Text> Message;
     Ref<GameObject> CapturePanel;
+    // The action waiting for its key, and what to press.
+    Ref<Text> CaptureTitle;
     Ref<Text> CapturePrompt;
 
     void Reflect(FieldVisitor& visitor) override;

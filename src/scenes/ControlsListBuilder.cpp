@@ -73,9 +73,12 @@ void BuildCapturePanel(Transform* canvas, ControlsList& controls) {
     dim->raycastTarget = true;
     panel->AddComponent<FocusGroup>();
     Image* card = F::Panel("Prompt", panel->transform(), F::Center, Vector2(0.0f),
-                           Vector2(700.0f, 200.0f), MenuUi::Card);
-    controls.CapturePrompt = F::Label("CapturePrompt", card->transform(), F::Center, Vector2(0.0f),
-                                      Vector2(660.0f, 170.0f), "", 34);
+                           Vector2(640.0f, 250.0f), MenuUi::Card);
+    controls.CaptureTitle =
+        F::Label("Title", card->transform(), F::TopCenter, Vector2(0.0f, -18.0f),
+                 Vector2(600.0f, 64.0f), "", 46, TextAnchor::MiddleCenter, F::Gold);
+    controls.CapturePrompt = F::Label("CapturePrompt", card->transform(), F::BottomCenter,
+                                      Vector2(0.0f, 22.0f), Vector2(600.0f, 130.0f), "", 32);
     controls.CapturePanel = panel;
 }
 

@@ -51,10 +51,11 @@ KeyCode StoredKey(Slot slot, const ControlBindings::Action& action) {
     return K::None;
 }
 
-// Puts back the first rebound slot that drives what another action uses; false once none does.
+// Puts back one rebound slot that drives what another action uses, the last such action's
+// first, so the earlier action in the list keeps the key; false once none clashes.
 bool ResolveOneClash(std::array<ControlBindings::Action, ControlBindings::Count>& actions) {
     const auto& defaults = ControlBindings::Defaults();
-    for (std::size_t i = 0; i < actions.size(); ++i) {
+    for (std::size_t i = actions.size(); i-- > 0;) {
         for (Slot slot : {Slot::Key, Slot::Pad}) {
             KeyCode& code = SlotOf(actions[i], slot);
             const KeyCode fallback = SlotOf(defaults[i], slot);
