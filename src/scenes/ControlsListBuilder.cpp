@@ -17,7 +17,9 @@ namespace {
 
 using F = UiFactory;
 
-constexpr float SettingsWidth = 500.0f;
+// The settings column starts at the box's top and is as tall as its first rows need; rows
+// added after them grow it downwards, into the room the controls list leaves below.
+constexpr Vector2 SettingsColumn{500.0f, 380.0f};
 constexpr float ListWidth = 520.0f;
 constexpr float Margin = 20.0f;
 constexpr float FirstRowTop = -130.0f;
@@ -105,11 +107,10 @@ Transform* ControlsListBuilder::Build(const MenuUi& ui, Transform* box) {
     BuildCapturePanel(ui.canvas(), *controls);
 
     Image* divider =
-        F::Panel("Divider", box, F::TopLeft, Vector2(Margin + SettingsWidth + 4.0f, -30.0f),
+        F::Panel("Divider", box, F::TopLeft, Vector2(Margin + SettingsColumn.x + 4.0f, -30.0f),
                  Vector2(2.0f, PageBox.y - 60.0f), Color(1.0f, 1.0f, 1.0f, 0.15f));
     divider->raycastTarget = false;
-    return F::Element("SettingsColumn", box, F::TopLeft, Vector2(Margin, 0.0f),
-                      Vector2(SettingsWidth, PageBox.y))
+    return F::Element("SettingsColumn", box, F::TopLeft, Vector2(Margin, 0.0f), SettingsColumn)
         ->transform();
 }
 

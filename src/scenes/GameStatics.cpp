@@ -37,6 +37,7 @@
 #include "promo/SocialBtnsController.h"
 #include "promo/UpgradeSample.h"
 #include "promo/WebViewController.h"
+#include "race/BestRunRecorder.h"
 #include "race/CrashFeedback.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
@@ -96,6 +97,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("ResumePage.Obj", ResumePage::Obj);
     RegisterPresence("IngamQuitPage.Obj", IngamQuitPage::Obj);
     RegisterPresence("LevelCompletePage.Obj", LevelCompletePage::Obj);
+    RegisterPresence("BestRunRecorder.Obj", BestRunRecorder::Obj);
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
     RegisterPresence("CrashFeedback.Obj", CrashFeedback::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);

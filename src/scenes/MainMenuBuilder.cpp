@@ -12,6 +12,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Text.h"
 #include "scenes/ControlsListBuilder.h"
+#include "scenes/GhostBuilder.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuPromoBuilder.h"
 #include "scenes/MenuUi.h"
@@ -96,6 +97,7 @@ SettingPage* MainMenuBuilder::BuildSettings(const MenuUi& ui) {
     Button* close = ui.TextButton("Close", frame, F::TopRight, Vector2(-14.0f, -14.0f),
                                   Vector2(64.0f, 64.0f), "X", F::Red, page, "Close");
     MenuPromoBuilder::BuildSettingsRateButton(ui, box);
+    GhostBuilder::BuildSettingsRow(ui, box);
     group->back = close;
     group->first = sound;
     MenuUi::WakeClosed(object);

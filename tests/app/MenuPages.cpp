@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Text.h"
+#include "state/BestTimes.h"
 #include "state/ControlBindings.h"
 #include "state/MenuArrival.h"
 #include "state/PrefKeys.h"
@@ -44,7 +45,13 @@ const std::vector<MenuPageShot>& MenuPageShots() {
              SelectProfile::obj->Open();
              SelectProfile::obj->SelectPic(2);
          }},
-        {"menu-levels", [] { PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, 3); },
+        // Two levels completed, with their best times under their labels.
+        {"menu-levels",
+         [] {
+             PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, 3);
+             PrefsStore::SetInt(BestTimes::Key(1), 2342);
+             PrefsStore::SetInt(BestTimes::Key(2), 12877);
+         },
          [] { Menu::Obj->SinglePlayer(); }},
         {"menu-levels-page2", [] { PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, 7); },
          [] { Menu::Obj->SinglePlayer(); }},

@@ -160,7 +160,7 @@ TEST_F(RebindingTest, TheArrowsReachEveryControlOfTheSettingsPage) {
     OpenControls();
     const FocusGroup* group = SettingPage::Obj->GetComponent<FocusGroup>();
     const std::vector<Selectable*> all = group->Candidates();
-    EXPECT_GE(all.size(), 15u) << "sound, rating, close, twelve bindings and DEFAULTS";
+    EXPECT_GE(all.size(), 16u) << "sound, rating, ghost, close, twelve bindings and DEFAULTS";
     std::set<Selectable*> seen = {group->first.Get()};
     std::vector<Selectable*> todo = {group->first.Get()};
     while (!todo.empty()) {
