@@ -10,6 +10,7 @@
 #include "ads/WatchToUnlockPopUp.h"
 #include "ads/WelcomeGiftPage.h"
 #include "menu/AudioManager.h"
+#include "menu/ControlsList.h"
 #include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
@@ -83,6 +84,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("MenuManager.Obj", MenuManager::Obj);
     RegisterPresence("Menu.Obj", Menu::Obj);
     RegisterPresence("SettingPage.Obj", SettingPage::Obj);
+    RegisterPresence("ControlsList.Obj", ControlsList::Obj);
     RegisterPresence("SelectProfile.obj", SelectProfile::obj);
     RegisterPresence("LevelSelectionPage.Obj", LevelSelectionPage::Obj);
     RegisterPresence("UpgradePage.Obj", UpgradePage::Obj);
