@@ -298,7 +298,8 @@ int GameApp::RunHeadless(std::uint64_t seed) {
     if (ReplayRecorder* recording = StartRecording(recorder, seed)) {
         gameSystems.push_back(recording);
     }
-    EngineServices services(nullptr, nullptr, gameSystems);
+    // A replay's recorded keys are its only input.
+    EngineServices services(playback ? &playback->source() : nullptr, nullptr, gameSystems);
     if (!EnterFirstScene()) {
         ReportTrackError();
         Engine::Get().Reset();
@@ -310,7 +311,8 @@ int GameApp::RunHeadless(std::uint64_t seed) {
         if (recorder) recorder->Stop();
     };
     const HeadlessPlay::Outcome outcome =
-        replay_ ? HeadlessPlay::RunFrames(runner, static_cast<int>(replay_->frameCount))
+        replay_ ? HeadlessPlay::RunFrames(runner, static_cast<int>(replay_->frameCount), {}, {},
+                                          [&playback] { playback->BeforeFrame(); })
                 : HeadlessPlay::Run(runner, options_.maxSeconds, {}, stopRecording);
     if (playback) WarnOfDivergence(*playback);
     std::cout << outcome.report.dump() << std::endl;

@@ -20,7 +20,8 @@ HeadlessPlay::Outcome HeadlessPlay::Run(HeadlessRunner& runner, float maxSeconds
 }
 
 HeadlessPlay::Outcome HeadlessPlay::RunFrames(HeadlessRunner& runner, int maxFrames,
-                                              const Watch& afterFrame, const Watch& beforePayout) {
+                                              const Watch& afterFrame, const Watch& beforePayout,
+                                              const Watch& beforeFrame) {
     const int coinsBefore = StoreManager::GET_COINS();
     int collisions = 0;
     float lastHealth = -1.0f;
@@ -31,6 +32,7 @@ HeadlessPlay::Outcome HeadlessPlay::RunFrames(HeadlessRunner& runner, int maxFra
     };
     int frames = 0;
     while (frames < maxFrames && !over()) {
+        if (beforeFrame) beforeFrame();
         runner.Step(1);
         ++frames;
         if (afterFrame) afterFrame();

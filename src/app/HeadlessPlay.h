@@ -23,9 +23,10 @@ public:
     // that let the result page pay out.
     static Outcome Run(HeadlessRunner& runner, float maxSeconds, const Watch& afterFrame = {},
                        const Watch& beforePayout = {});
-    // The same, with the budget in frames (a replay runs as many as were recorded).
+    // The same, with the budget in frames (a replay runs as many as were recorded), and
+    // `beforeFrame` called between frames, before each one runs.
     static Outcome RunFrames(HeadlessRunner& runner, int maxFrames, const Watch& afterFrame = {},
-                             const Watch& beforePayout = {});
+                             const Watch& beforePayout = {}, const Watch& beforeFrame = {});
 };
 
 }  // namespace br

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/input/KeyCode.h"
+
 namespace br {
 namespace {
 
@@ -177,6 +179,7 @@ std::vector<std::uint8_t> ReplayFile::Encode() const {
     for (const Event& event : events) {
         out.Number(event.frame);
         out.Number(static_cast<std::uint8_t>(event.kind));
+        out.Number(static_cast<std::uint8_t>(event.beforeFrame ? 1 : 0));
         out.Text(event.path.substr(0, MaxPathLength));
     }
     out.Number(Fnv1a(bytes.data(), bytes.size()));
@@ -269,20 +272,30 @@ std::optional<ReplayFile> ReplayFile::Decode(const std::vector<std::uint8_t>& by
         Event event;
         event.frame = in.Number<std::uint32_t>();
         const auto kind = in.Number<std::uint8_t>();
+        const auto before = in.Number<std::uint8_t>();
         event.path = in.Text(MaxPathLength, tooLong);
         if (!in.ok()) return fail(fmt::format("truncated in event {}", e));
         if (tooLong) return fail(fmt::format("event {} names a path that is too long", e));
         if (kind != static_cast<std::uint8_t>(EventKind::Press) &&
-            kind != static_cast<std::uint8_t>(EventKind::FocusLost)) {
+            kind != static_cast<std::uint8_t>(EventKind::FocusLost) &&
+            kind != static_cast<std::uint8_t>(EventKind::Key)) {
             return fail(fmt::format("event {} is of no known kind ({})", e, kind));
         }
         event.kind = static_cast<EventKind>(kind);
+        if (before > 1) {
+            return fail(
+                fmt::format("event {} has a before-frame mark of {}, not 0 or 1", e, before));
+        }
+        event.beforeFrame = before == 1;
         if (event.frame >= replay.frameCount || event.frame < lastFrame) {
             return fail(fmt::format("event {} is at frame {}, out of order or past the end", e,
                                     event.frame));
         }
         if (event.kind == EventKind::Press && (event.path.empty() || !Printable(event.path))) {
             return fail(fmt::format("event {} names no usable button", e));
+        }
+        if (event.kind == EventKind::Key && KeyCodeFromName(event.path) == KeyCode::None) {
+            return fail(fmt::format("event {} names no key", e));
         }
         lastFrame = event.frame;
         replay.events.push_back(std::move(event));

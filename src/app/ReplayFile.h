@@ -11,15 +11,16 @@
 namespace br {
 
 // One recorded race: what it was started with, the input the bus drove with at every fixed
-// physics step, and the presses of the race's pages by frame. Played back on fixed 1/60 s
-// frames from the same seed, it runs the same race again.
+// physics step, and the presses of the race's buttons and of the keys it reads itself by frame.
+// Played back on fixed 1/60 s frames from the same seed, it runs the same race again.
 //
 // On disk (little-endian): the magic "BUSRPLAY", a format version, the identity of the build
 // that recorded it, level, bus, mode, seed, the coin balance at the start, the frame count,
-// whether the level ended in the last frame, the step count, the steps as runs of equal inputs, the
-// events, and an FNV-1a checksum of everything before it.
+// whether the level ended in the last frame, the step count, the steps as runs of equal
+// inputs, the events (frame, kind, before-frame mark, path), and an FNV-1a checksum of
+// everything before it.
 struct ReplayFile {
-    static constexpr std::uint16_t Version = 1;
+    static constexpr std::uint16_t Version = 2;
     // An hour of play at 60 frames a second; a recording stops there.
     static constexpr std::uint32_t MaxFrames = 60u * 3600u;
     static constexpr std::uint32_t MaxEvents = 100000;
@@ -31,12 +32,17 @@ struct ReplayFile {
         Press = 1,
         // The window lost the focus, which pauses a running race.
         FocusLost = 2,
+        // A key the race reads by itself went down; `path` is its name ("P", "Space").
+        Key = 3,
     };
     struct Event {
         std::uint32_t frame = 0;
         EventKind kind = EventKind::Press;
-        // The button's object path from its scene root, names joined by '/'.
+        // The button's object path from its scene root, names joined by '/', or the key's name.
         std::string path;
+        // It happened before frame `frame` began (a script's click, a window's focus loss),
+        // not inside it: such a press changes that frame's time already.
+        bool beforeFrame = false;
 
         bool operator==(const Event&) const = default;
     };

@@ -10,8 +10,33 @@
 
 namespace br {
 
+ReplayPlayback::ReplayPlayback(const ReplayFile& replay) : replay_(replay) {
+    QueueKeys();
+}
+
+void ReplayPlayback::QueueKeys() {
+    for (const KeyCode key : keysDown_) keys_.ReleaseKey(key);
+    keysDown_.clear();
+    const std::vector<ReplayFile::Event>& events = replay_.events;
+    for (; nextKey_ < events.size() && events[nextKey_].frame <= frame_; ++nextKey_) {
+        if (events[nextKey_].kind != ReplayFile::EventKind::Key) continue;
+        const KeyCode key = KeyCodeFromName(events[nextKey_].path);
+        keys_.PressKey(key);
+        keysDown_.push_back(key);
+    }
+}
+
+void ReplayPlayback::BeforeFrame() {
+    while (nextEvent_ < replay_.events.size() && replay_.events[nextEvent_].frame <= frame_ &&
+           replay_.events[nextEvent_].beforeFrame) {
+        Fire(replay_.events[nextEvent_]);
+        ++nextEvent_;
+    }
+}
+
 void ReplayPlayback::OnFrameBegin() {
     BindPlayerBus();
+    // The frame's own presses, as its input gave them.
     while (nextEvent_ < replay_.events.size() && replay_.events[nextEvent_].frame <= frame_) {
         Fire(replay_.events[nextEvent_]);
         ++nextEvent_;
@@ -20,6 +45,7 @@ void ReplayPlayback::OnFrameBegin() {
 
 void ReplayPlayback::OnFrameEnd() {
     ++frame_;
+    QueueKeys();
     const UIManager* pages = UIManager::Obj.Get();
     if (levelEndedAt_ == 0 && pages && pages->LevelOver()) levelEndedAt_ = frame_;
 }
@@ -35,6 +61,8 @@ void ReplayPlayback::OnStep(DriveInput& input) {
 }
 
 void ReplayPlayback::Fire(const ReplayFile::Event& event) {
+    // Keys reach the frame through the input system, queued the frame before.
+    if (event.kind == ReplayFile::EventKind::Key) return;
     if (event.kind == ReplayFile::EventKind::FocusLost) {
         if (UIManager* pages = UIManager::Obj.Get()) pages->PauseOnFocusLoss();
         return;

@@ -1,10 +1,14 @@
 #include "app/ReplayRecorder.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
 #include "race/UIManager.h"
+#include "state/ControlBindings.h"
 
 namespace br {
 namespace {
@@ -23,8 +27,8 @@ ReplayRecorder::ReplayRecorder(ReplayFile start) : replay_(std::move(start)) {
     replay_.build = ReplayFile::ThisBuild();
     Button::pressWatcher = [this](const Button& button) {
         if (!recording_ || !button.gameObject()) return;
-        replay_.events.push_back(
-            {frame_, ReplayFile::EventKind::Press, PathOf(*button.gameObject())});
+        replay_.events.push_back({frame_, ReplayFile::EventKind::Press,
+                                  PathOf(*button.gameObject()), !Engine::Get().inFrame()});
     };
 }
 
@@ -33,7 +37,28 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::OnFrameBegin() {
-    if (recording_) BindPlayerBus();
+    if (!recording_) return;
+    BindPlayerBus();
+    RecordKeys();
+}
+
+void ReplayRecorder::RecordKeys() {
+    // The pause action is kept as its default key: a replay plays on the default bindings,
+    // whatever key the player gave it.
+    if (ControlBindings::Down(ControlBindings::Pause)) {
+        for (const ControlBindings::Action& action : ControlBindings::Defaults()) {
+            if (action.name != ControlBindings::Pause) continue;
+            replay_.events.push_back(
+                {frame_, ReplayFile::EventKind::Key, std::string(KeyCodeName(action.key))});
+        }
+    }
+    // The development keys that start every traffic car and drop a marker change the race too.
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Z}) {
+        if (Input::GetKeyDown(key)) {
+            replay_.events.push_back(
+                {frame_, ReplayFile::EventKind::Key, std::string(KeyCodeName(key))});
+        }
+    }
 }
 
 void ReplayRecorder::OnStep(DriveInput& input) {
@@ -41,7 +66,10 @@ void ReplayRecorder::OnStep(DriveInput& input) {
 }
 
 void ReplayRecorder::FocusLost() {
-    if (recording_) replay_.events.push_back({frame_, ReplayFile::EventKind::FocusLost, {}});
+    if (recording_) {
+        replay_.events.push_back(
+            {frame_, ReplayFile::EventKind::FocusLost, {}, !Engine::Get().inFrame()});
+    }
 }
 
 void ReplayRecorder::OnFrameEnd() {

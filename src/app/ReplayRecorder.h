@@ -9,7 +9,7 @@ namespace br {
 
 // Records a race for --record: the input of each physics step of the player's bus (whoever
 // drives it: keys, pad, on-screen controls or the autopilot), the presses of the race's
-// buttons and the window's focus losses, by frame. It stops in the frame the level ends (or
+// buttons, the keys the race reads itself and the window's focus losses, by frame. It stops in the frame the level ends (or
 // at ReplayFile::MaxFrames); a run played on fixed 1/60 s frames replays it exactly.
 class ReplayRecorder final : public ReplaySystem {
 public:
@@ -31,6 +31,7 @@ public:
 
 private:
     void OnStep(DriveInput& input) override;
+    void RecordKeys();
 
     ReplayFile replay_;
     bool recording_ = true;

@@ -24,7 +24,7 @@ DriveInput Input(float throttle, float brake, float steer, float boost = 0.0f) {
     return input;
 }
 
-// A recording with long runs of held pedals, a few lone steps and both kinds of event.
+// A recording with long runs of held pedals, a few lone steps and every kind of event.
 ReplayFile Sample() {
     ReplayFile replay;
     replay.build = ReplayFile::ThisBuild();
@@ -40,8 +40,9 @@ ReplayFile Sample() {
     replay.steps.push_back(Input(0.25f, 0.0f, 0.0f));
     replay.steps.push_back(Input(-1.0f, 1.0f, 0.123456789f, 1.0f));
     replay.steps.insert(replay.steps.end(), 500, Input(0.0f, 0.5f, -1.0f));
-    replay.events = {{10, ReplayFile::EventKind::Press, "Canvas/pauseBtn"},
+    replay.events = {{10, ReplayFile::EventKind::Press, "Canvas/pauseBtn", true},
                      {10, ReplayFile::EventKind::Press, "Canvas/_pausepage/Box/ContinueBtn"},
+                     {500, ReplayFile::EventKind::Key, "P"},
                      {700, ReplayFile::EventKind::FocusLost, {}}};
     return replay;
 }
@@ -130,10 +131,10 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirFault) {
         {"cut short", edited([](Bytes& b) { b.resize(b.size() - 30); }), "checksum"},
         {"one byte changed", edited([](Bytes& b) { b[40] ^= 0x10; }), "checksum"},
         {"a later format", edited([](Bytes& b) {
-             b[8] = 2;
+             b[8] = ReplayFile::Version + 1;
              Resign(b);
          }),
-         "format version 2"},
+         "is not the version this game reads"},
         {"bytes after the end", edited([](Bytes& b) {
              b.insert(b.end() - 8, 3, 0);
              Resign(b);
@@ -160,12 +161,20 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheirFault) {
         {"a control character in a path",
          encoded([](ReplayFile& r) { r.events[0].path = "Canvas/\npauseBtn"; }),
          "no usable button"},
+        {"a key of no name", encoded([](ReplayFile& r) { r.events[2].path = "Pause"; }),
+         "names no key"},
+        // The last event ends in its kind, its before-frame mark, its empty path and the
+        // checksum.
         {"an unknown event", edited([](Bytes& b) {
-             // The last event's kind sits after its frame, before its empty path and the checksum.
-             b[b.size() - 8 - 2 - 1] = 9;
+             b[b.size() - 8 - 2 - 1 - 1] = 9;
              Resign(b);
          }),
          "no known kind (9)"},
+        {"a before-frame mark of 2", edited([](Bytes& b) {
+             b[b.size() - 8 - 2 - 1] = 2;
+             Resign(b);
+         }),
+         "before-frame mark of 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -86,7 +86,8 @@ TEST_F(ReplayProcessTest, TheSameFileGivesTheSameReportEveryTime) {
 // Driven races are played back press for press, each ending in the frame its recording did:
 // one steered through the on-screen controls in a race against the opponent, with the quit page
 // opened, declined and opened again until the quit; one on a level with traffic driven by the
-// autopilot, paused and resumed on the way (game time stands while the pause page is open).
+// autopilot, paused by its key and resumed by the page's button on the way (game time stands
+// while the pause page is open).
 TEST_F(ReplayProcessTest, PagePressesAndScriptedDrivingArePlayedBack) {
     const std::string controls =
         R"("target":{"component":"OnScreenControls"},"component":"OnScreenControls")";
@@ -121,9 +122,9 @@ TEST_F(ReplayProcessTest, PagePressesAndScriptedDrivingArePlayedBack) {
          "failed",
          "You quit",
          13},
-        {"a pause on level 10",
+        {"a pause by its key on level 10",
          "--level 10 --seed 2 --autoplay",
-         {step(R"("seconds":8)"), click(R"({"name":"pauseBtn"})"), step(R"("seconds":2)"),
+         {step(R"("seconds":8)"), R"({"cmd":"key","key":"P"})", step(R"("seconds":2)"),
           click(R"({"path":"Canvas/_pausepage/Box/ContinueBtn"})"), step(R"("seconds":80)")},
          2,
          "completed",
@@ -255,6 +256,7 @@ TEST_F(ReplayProcessTest, ContradictionsAreRefusedAndDoubtsAreSaid) {
 TEST(ReplayFixtureTest, ARecordingFromAnotherMachineReplaysTheSame) {
     const fs::path fixture = fs::path(BUSRACE_REPLAY_FIXTURES) / "level05-seed1.replay";
     const br::ReplayFile replay = LoadOrFail(fixture);
+    ASSERT_NE(replay.build.find(';'), std::string::npos) << replay.build;
     // The version may move on; compiler and build type must be the recorder's.
     const auto buildOf = [](const std::string& identity) {
         return identity.substr(identity.find(';'));

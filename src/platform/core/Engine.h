@@ -31,6 +31,9 @@ public:
     void Reset();
     // Runs one whole frame that took `realDelta` seconds of real time.
     void Frame(float realDelta);
+    // True while a frame runs; false between frames, where a window's events and a script's
+    // requests happen.
+    bool inFrame() const { return inFrame_; }
 
     // Systems are driven in the order added; the engine does not own them. EngineServices
     // adds the engine's own in frame order. Never added or removed during a frame.
