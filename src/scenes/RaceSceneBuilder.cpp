@@ -65,8 +65,9 @@ const std::string& RaceSceneBuilder::TrackError() {
 }
 
 void RaceSceneBuilder::Build(Scene&) {
-    // Every track template is built once per scene load; the level controller copies one.
-    const TrackSetLoadResult loaded = TrackLoader::LoadAll(LevelsFolder());
+    // Every file is checked at each scene load; the level controller copies one track, whose
+    // template is built when it does.
+    TrackSetLoadResult loaded = TrackLoader::LoadAll(LevelsFolder());
     LastTrackError() = loaded.error;
     if (!loaded.Ok()) {
         Log::Errorf("-- race scene: the level files did not load: {}", loaded.error);
@@ -85,7 +86,7 @@ void RaceSceneBuilder::Build(Scene&) {
 
     GameObject* controller = GameObject::Create("IngameManager");
     auto* level = controller->AddComponent<IngameManager>();
-    for (GameObject* track : TrackBuilder::BuildAll(loaded.tracks))
+    for (GameObject* track : TrackBuilder::BuildAll(std::move(loaded.tracks)))
         level->AllLevels.emplace_back(track);
     FillTemplates(*level);
 

@@ -153,7 +153,11 @@ TEST_F(RaceSceneTest, SinglePlayerStartsWithTheLevelsTimeTrackAndBus) {
         ASSERT_NE(level->_level.Get(), nullptr);
         ASSERT_NE(Bus(), nullptr);
         EXPECT_TRUE(Bus()->CompareTag("Player"));
-        EXPECT_EQ(level->AllLevels.size(), 15u);
+        ASSERT_EQ(level->AllLevels.size(), 15u);
+        // Only the played track's template was built; the others wait for a copy.
+        for (int i = 0; i < 15; ++i) {
+            EXPECT_EQ(Engine::Get().TemplateWaits(*level->AllLevels[i]), i != c.level - 1) << i;
+        }
         EXPECT_EQ(level->ALLBUSES.size(), 7u);
         EXPECT_EQ(level->ALLAIBUSES.size(), 3u);
         EXPECT_EQ(level->AllAiTraffic.size(), 5u);
