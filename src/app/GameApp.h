@@ -21,6 +21,7 @@ private:
     bool EnterFirstScene();
     // False, with a line naming the flag and the scene, when --scene names no scene.
     bool CheckScene() const;
+    bool StartsInRace() const;
     void ReportTrackError();
     int RunDriver();
     int RunHeadless();
