@@ -30,6 +30,7 @@
 #include "platform/sdk/Application.h"
 #include "platform/sdk/LinkLauncher.h"
 #include "platform/services/EngineServices.h"
+#include "race/GhostFile.h"
 #include "race/UIManager.h"
 #include "scenes/AdLayerBuilder.h"
 #include "scenes/GameScenes.h"
@@ -49,6 +50,9 @@ bool GameApp::OpenSavedData() {
         Log::Error("saved progress is kept in memory only for this run");
     }
     AnalyticsService::SetOutputFolder(dir.path);
+    // Ghosts belong to a player's window; headless and driven runs neither read nor write
+    // them, so their reports stay as they were.
+    GhostFile::SetFolder(options_.headless || options_.drive ? std::filesystem::path{} : dir.path);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
+#include "state/BestTimes.h"
 #include "state/StoreManager.h"
 
 namespace br {
@@ -20,6 +21,8 @@ constexpr std::string_view LabelPrefix = "LEVEL  ";
 constexpr std::string_view TextChild = "Text";
 constexpr std::string_view LockChild = "Level_Lock";
 constexpr std::string_view UnlockChild = "Level_Unlock";
+constexpr std::string_view BestTimeChild = "BestTime";
+constexpr std::string_view BestTimePrefix = "BEST ";
 
 }  // namespace
 
@@ -34,17 +37,17 @@ void LevelSelectionPage::Reflect(FieldVisitor& v) {
 }
 
 const OperationTable& LevelSelectionPage::Operations() const {
-    static const OperationTable table =
-        OperationTable::Of<LevelSelectionPage>({
-                                                   {"Open", &LevelSelectionPage::Open},
-                                                   {"Close", &LevelSelectionPage::Close},
-                                                   {"AssignLocks", &LevelSelectionPage::AssignLocks},
-                                                   {"NextLevels", &LevelSelectionPage::NextLevels},
-                                                   {"PreviusLevel", &LevelSelectionPage::PreviusLevel},
-                                                   {"OpenMenuPage", &LevelSelectionPage::OpenMenuPage},
-                                                   {"OpenUpgrade", &LevelSelectionPage::OpenUpgrade},
-                                               })
-            .Add("SelectLevel", &LevelSelectionPage::SelectLevel);
+    static const OperationTable table = OperationTable::Of<LevelSelectionPage>(
+                                            {
+                                                {"Open", &LevelSelectionPage::Open},
+                                                {"Close", &LevelSelectionPage::Close},
+                                                {"AssignLocks", &LevelSelectionPage::AssignLocks},
+                                                {"NextLevels", &LevelSelectionPage::NextLevels},
+                                                {"PreviusLevel", &LevelSelectionPage::PreviusLevel},
+                                                {"OpenMenuPage", &LevelSelectionPage::OpenMenuPage},
+                                                {"OpenUpgrade", &LevelSelectionPage::OpenUpgrade},
+                                            })
+                                            .Add("SelectLevel", &LevelSelectionPage::SelectLevel);
     return table;
 }
 
@@ -62,7 +65,8 @@ void LevelSelectionPage::Start() {
 void LevelSelectionPage::Open() {
     gameObject()->SetActive(true);
     AssignLocks();
-    if (SoundManager* sound = SoundManager::staticscript_soundMgr.Get()) sound->LevelSelectionPage();
+    if (SoundManager* sound = SoundManager::staticscript_soundMgr.Get())
+        sound->LevelSelectionPage();
 }
 
 void LevelSelectionPage::Close() {
@@ -109,6 +113,14 @@ void LevelSelectionPage::MarkButton(GameObject& button, int index, int unlocked,
             part->SetActive(open || singlePlayer);
         } else if (part->name() == LockChild) {
             part->SetActive(!open);
+        } else if (part->name() == BestTimeChild) {
+            // Best times are single-player times, shown on the levels that can be played.
+            const std::optional<int> best =
+                open && singlePlayer ? BestTimes::Get(index + 1) : std::nullopt;
+            part->SetActive(best.has_value());
+            if (Text* label = part->GetComponent<Text>(); label && best) {
+                label->text = std::string(BestTimePrefix) + BestTimes::Format(*best);
+            }
         }
     }
 }

@@ -12,7 +12,8 @@ class UpgradePage;
 // level records it and opens the garage.
 //
 // Builder: every direct child of AllLevels is the button of the next level; among its own
-// children, "Text" carries a label, "Level_Lock" and "Level_Unlock" are the two markers.
+// children, "Text" carries a label, "Level_Lock" and "Level_Unlock" are the two markers, and
+// an optional "BestTime" label under "Text" shows an unlocked level's best time.
 // AllLevels sits inside LevelsParent.
 class LevelSelectionPage final : public Component {
     BR_COMPONENT(LevelSelectionPage)

@@ -4,7 +4,7 @@
 #include "ads/PopUpMotion.h"
 #include "menu/Menu.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
+#include "platform/input/MenuKeys.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
@@ -50,7 +50,7 @@ bool ExitPopUp::BackKeyIsOurs() const {
 }
 
 void ExitPopUp::Update() {
-    if (!Input::GetKeyDown(KeyCode::Escape) || !BackKeyIsOurs()) return;
+    if (!MenuKeys::BackDown() || !BackKeyIsOurs()) return;
     AdManager* ads = AdManager::instance.Get();
     const WebViewController* native = WebViewController::instance.Get();
     const bool online = ads && ads->isWifi_OR_Data_Availble();

@@ -6,9 +6,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleController.h"
+#include "state/ControlBindings.h"
 
 namespace br {
 namespace {
@@ -65,7 +65,7 @@ void BusSounds::Update() {
     if (frozen != frozen_) HoldLoops(frozen);
     if (frozen) return;
 
-    const bool horn = Input::GetKey(KeyCode::H) || Input::GetKey(KeyCode::GamepadY);
+    const bool horn = ControlBindings::Held(ControlBindings::Horn);
     if (horn && !hornHeld_) HornDown();
     if (!horn && hornHeld_) HornUp();
 

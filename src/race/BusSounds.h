@@ -8,9 +8,9 @@ class AudioSource;
 class VehicleController;
 
 // The player's bus in sound: an engine note whose pitch and loudness follow the bus's speed
-// and throttle, the horn while H (or a gamepad's Y) is held, the tyres squealing while the
-// bus slides, and a crash as loud as the impact. While the race is frozen (a pause page)
-// every loop holds where it is.
+// and throttle, the horn while its action is held (H or a gamepad's Y unless rebound), the tyres
+// squealing while the bus slides, and a crash as loud as the impact. While the race is frozen (a
+// pause page) every loop holds where it is.
 class BusSounds final : public Component {
     BR_COMPONENT(BusSounds)
 

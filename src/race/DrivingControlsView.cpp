@@ -11,6 +11,8 @@
 #include "platform/vehicle/OnScreenControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "race/IngameManager.h"
+#include "race/UIManager.h"
+#include "state/ControlBindings.h"
 
 namespace br {
 
@@ -31,7 +33,12 @@ void DrivingControlsView::CentreWheel() {
     if (OnScreenControls* set = controls.Get()) set->SetWheelAngle(0.0f);
 }
 
+void DrivingControlsView::Awake() {
+    ControlBindings::Apply();
+}
+
 void DrivingControlsView::Update() {
+    ReadPauseKey();
     OnScreenControls* set = controls.Get();
     if (!set) return;
     BindPlayerBus(*set);
@@ -59,9 +66,19 @@ void DrivingControlsView::ShowMode(const OnScreenControls& set) {
     if (SteeringWheel && SteeringWheel->activeSelf() != wheel) SteeringWheel->SetActive(wheel);
 }
 
+void DrivingControlsView::ReadPauseKey() {
+    // As the pause button does, but only while the race really runs.
+    if (!ControlBindings::Down(ControlBindings::Pause)) return;
+    UIManager* pages = UIManager::Obj.Get();
+    if (pages && !pages->Halted()) pages->ShowPausePage();
+}
+
 void DrivingControlsView::ReadKeys(OnScreenControls& set) {
-    const float vertical = Input::GetAxisRaw("Vertical");
-    const float horizontal = Input::GetAxisRaw("Horizontal");
+    const auto held = [](std::string_view action) {
+        return ControlBindings::Held(action) ? 1.0f : 0.0f;
+    };
+    const float vertical = held(ControlBindings::Gas) - held(ControlBindings::Brake);
+    const float horizontal = held(ControlBindings::Right) - held(ControlBindings::Left);
     auto follow = [](bool wanted, bool& held, auto down, auto up) {
         if (wanted) {
             down();

@@ -9,7 +9,8 @@ class VehicleController;
 
 // Connects the on-screen control set to the player's bus once the level has placed it, shows
 // the arrow buttons or the steering wheel for the current mode, turns the wheel while a finger
-// drags it, and lets the keyboard drive too (arrows or WASD).
+// drags it, and lets the keyboard and a gamepad drive too: the driving actions of
+// ControlBindings press the on-screen controls, and the pause action the pause button.
 class DrivingControlsView final : public Component {
     BR_COMPONENT(DrivingControlsView)
 
@@ -24,6 +25,8 @@ public:
 
     void Reflect(FieldVisitor& visitor) override;
     const OperationTable& Operations() const override;
+    // Puts the player's saved keys into the input bindings for this race.
+    void Awake() override;
     void Update() override;
 
     // Lets go of the wheel: back to straight ahead.
@@ -33,6 +36,7 @@ private:
     void BindPlayerBus(OnScreenControls& set);
     void ShowMode(const OnScreenControls& set);
     void ReadKeys(OnScreenControls& set);
+    void ReadPauseKey();
     // The wheel angle a finger on the wheel asks for, or false when none holds it.
     bool DraggedWheelAngle(const OnScreenControls& set, float& degrees) const;
 

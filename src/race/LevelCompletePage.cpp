@@ -11,10 +11,12 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "race/BestRunRecorder.h"
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
 #include "race/RaceObjects.h"
 #include "race/UIManager.h"
+#include "state/BestTimes.h"
 #include "state/PrefKeys.h"
 #include "state/SceneNames.h"
 #include "state/StoreManager.h"
@@ -40,6 +42,7 @@ void LevelCompletePage::Reflect(FieldVisitor& v) {
     v.Visit("RaceReward_Txt", RaceReward_Txt);
     v.Visit("CoinsEarn_Txt", CoinsEarn_Txt);
     v.Visit("Title_Txt", Title_Txt);
+    v.Visit("BestTime_Txt", BestTime_Txt);
     v.Visit("Loading", Loading);
     v.Visit("WatchVideoBtn", WatchVideoBtn);
     v.Visit("ShareBtn", ShareBtn);
@@ -76,6 +79,7 @@ void LevelCompletePage::Open() {
     if (Menu::isSinglePlayer) {
         PaySinglePlayer();
     } else {
+        if (BestTime_Txt) RaceObjects::Show(BestTime_Txt->gameObject(), false);
         if (IsPlayerFirst) StoreManager::ADDCOINS(2 * SelectMultiLevel::BetAmount);
         ShowRaceResult();
     }
@@ -106,6 +110,23 @@ void LevelCompletePage::PaySinglePlayer() {
     const int unlocked = PrefsStore::GetInt(StoreManager::LEVELS_UNLOCK, 0);
     if (LevelSelectionPage::CurrentLevel >= unlocked) {
         PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, unlocked + 1);
+    }
+    ShowBestTime();
+}
+
+void LevelCompletePage::ShowBestTime() {
+    BestRunRecorder* run = BestRunRecorder::Obj.Get();
+    if (BestTime_Txt) RaceObjects::Show(BestTime_Txt->gameObject(), run != nullptr);
+    if (!run) return;
+    const BestRunRecorder::Finish finish = run->CompleteRun();
+    if (!BestTime_Txt) return;
+    const std::string time = BestTimes::Format(finish.hundredths);
+    if (finish.newBest) {
+        BestTime_Txt->text = std::string(NewBestText) + "  " + time;
+    } else if (finish.previousBest) {
+        BestTime_Txt->text = "TIME " + time + "   BEST " + BestTimes::Format(*finish.previousBest);
+    } else {
+        BestTime_Txt->text = "TIME " + time;
     }
 }
 

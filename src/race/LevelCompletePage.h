@@ -26,6 +26,8 @@ public:
     Ref<Text> CoinsEarn_Txt;
     // The page's title; a race names its winner there.
     Ref<Text> Title_Txt;
+    // A single-player level's time against the best ("NEW BEST" when it beat it).
+    Ref<Text> BestTime_Txt;
     // Shown while the next scene loads.
     Ref<GameObject> Loading;
     // Doubles the level's coins by a rewarded video; shown while that can be done.
@@ -55,9 +57,12 @@ public:
     // A race's title by its winner.
     static constexpr const char* WonTitle = "YOU WIN";
     static constexpr const char* LostTitle = "YOU LOST";
+    static constexpr const char* NewBestText = "NEW BEST";
 
 private:
     void PaySinglePlayer();
+    // Offers the run's time as the level's best and shows how it went.
+    void ShowBestTime();
     // A race's result: the title by the winner, the rows the stake, the prize won and the
     // balance after it.
     void ShowRaceResult();

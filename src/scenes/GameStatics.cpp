@@ -10,6 +10,7 @@
 #include "ads/WatchToUnlockPopUp.h"
 #include "ads/WelcomeGiftPage.h"
 #include "menu/AudioManager.h"
+#include "menu/ControlsList.h"
 #include "menu/FullScreenController.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
@@ -36,6 +37,7 @@
 #include "promo/SocialBtnsController.h"
 #include "promo/UpgradeSample.h"
 #include "promo/WebViewController.h"
+#include "race/BestRunRecorder.h"
 #include "race/CrashFeedback.h"
 #include "race/IngamQuitPage.h"
 #include "race/IngameManager.h"
@@ -82,6 +84,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("MenuManager.Obj", MenuManager::Obj);
     RegisterPresence("Menu.Obj", Menu::Obj);
     RegisterPresence("SettingPage.Obj", SettingPage::Obj);
+    RegisterPresence("ControlsList.Obj", ControlsList::Obj);
     RegisterPresence("SelectProfile.obj", SelectProfile::obj);
     RegisterPresence("LevelSelectionPage.Obj", LevelSelectionPage::Obj);
     RegisterPresence("UpgradePage.Obj", UpgradePage::Obj);
@@ -94,6 +97,7 @@ void GameStatics::RegisterAll() {
     RegisterPresence("ResumePage.Obj", ResumePage::Obj);
     RegisterPresence("IngamQuitPage.Obj", IngamQuitPage::Obj);
     RegisterPresence("LevelCompletePage.Obj", LevelCompletePage::Obj);
+    RegisterPresence("BestRunRecorder.Obj", BestRunRecorder::Obj);
     RegisterPresence("LevelFailPage.Obj", LevelFailPage::Obj);
     RegisterPresence("CrashFeedback.Obj", CrashFeedback::Obj);
     RegisterPresence("SoundManager.staticscript_soundMgr", SoundManager::staticscript_soundMgr);

@@ -45,7 +45,12 @@ void BuildLevelButton(const MenuUi& ui, LevelSelectionPage& page, Transform* lev
                                  Vector2(110.0f), MenuPictures::BusSide());
     bus->raycastTarget = false;
 
-    F::Label("Text", face, F::BottomCenter, Vector2(0.0f, 12.0f), Vector2(144.0f, 44.0f), "", 24);
+    // The level's number, and its best time under it once there is one.
+    F::Label("Text", face, F::BottomCenter, Vector2(0.0f, 32.0f), Vector2(144.0f, 40.0f), "", 24);
+    F::Label("BestTime", face, F::BottomCenter, Vector2(0.0f, 6.0f), Vector2(144.0f, 26.0f), "", 18,
+             TextAnchor::MiddleCenter, F::Gold)
+        ->gameObject()
+        ->SetActive(false);
 
     Image* lock = F::Panel("Level_Lock", face, F::Center, Vector2(0.0f), LevelButton, Locked);
     lock->raycastTarget = false;

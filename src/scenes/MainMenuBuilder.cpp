@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Text.h"
+#include "scenes/ControlsListBuilder.h"
+#include "scenes/GhostBuilder.h"
 #include "scenes/MenuPictures.h"
 #include "scenes/MenuPromoBuilder.h"
 #include "scenes/MenuUi.h"
@@ -80,19 +82,22 @@ Menu* MainMenuBuilder::BuildMenu(const MenuUi& ui, MenuManager& manager, SelectP
 }
 
 SettingPage* MainMenuBuilder::BuildSettings(const MenuUi& ui) {
-    GameObject* object = F::Page("_settingpage", ui.canvas(), Vector2(560.0f, 380.0f));
+    GameObject* object = F::Page("_settingpage", ui.canvas(), ControlsListBuilder::PageBox);
     auto* page = object->AddComponent<SettingPage>();
     auto* group = object->AddComponent<FocusGroup>();
-    Transform* box = object->transform()->Find("Box");
+    Transform* frame = object->transform()->Find("Box");
+    // The controls list takes the right half; the settings below keep the left.
+    Transform* box = ControlsListBuilder::Build(ui, frame);
     F::Label("Title", box, F::TopCenter, Vector2(0.0f, -24.0f), Vector2(400.0f, 64.0f), "SETTINGS",
              46, TextAnchor::MiddleCenter, F::Gold);
     Button* sound = ui.TextButton("OnSoundClick", box, F::Center, Vector2(0.0f, -10.0f),
                                   Vector2(340.0f, 90.0f), "", F::Green, page, "OnSoundClick");
     page->SoundText = F::Label("SoundText", sound->transform(), F::Center, Vector2(0.0f),
                                Vector2(320.0f, 80.0f), "", 38);
-    Button* close = ui.TextButton("Close", box, F::TopRight, Vector2(-14.0f, -14.0f),
+    Button* close = ui.TextButton("Close", frame, F::TopRight, Vector2(-14.0f, -14.0f),
                                   Vector2(64.0f, 64.0f), "X", F::Red, page, "Close");
     MenuPromoBuilder::BuildSettingsRateButton(ui, box);
+    GhostBuilder::BuildSettingsRow(ui, box);
     group->back = close;
     group->first = sound;
     MenuUi::WakeClosed(object);

@@ -224,6 +224,10 @@ void RacePagesBuilder::BuildLevelCompletePage(Transform* canvas, UIManager& ui) 
     page->WatchVideoBtn = F::TextButton("WatchVideoBtn", box, F::Center, Vector2(-155.0f, -80.0f),
                                         WideRowButton, "WATCH VIDEO", F::Orange, page, "WatchVideo")
                               ->gameObject();
+    // A single-player level's time against its best, between the offers and the way on.
+    page->BestTime_Txt =
+        F::Label("BestTime_Txt", box, F::Center, Vector2(0.0f, -156.0f), Vector2(660.0f, 44.0f), "",
+                 30, TextAnchor::MiddleCenter, F::Gold);
     F::TextButton("HomeBtn", box, F::BottomCenter, Vector2(-220.0f, 30.0f), RowButton, "HOME",
                   F::Blue, page, "Home");
     F::TextButton("RetryBtn", box, F::BottomCenter, Vector2(0.0f, 30.0f), RowButton, "RETRY",

@@ -25,6 +25,7 @@
 #include "race/IngameManager.h"
 #include "race/RaceHooks.h"
 #include "race/UIManager.h"
+#include "scenes/GhostBuilder.h"
 #include "scenes/RaceHudBuilder.h"
 #include "scenes/RacePagesBuilder.h"
 #include "scenes/SoundManagerBuilder.h"
@@ -124,6 +125,7 @@ void RaceSceneBuilder::Build(Scene&) {
     for (GameObject* track : TrackBuilder::BuildAll(std::move(loaded.tracks)))
         level->AllLevels.emplace_back(track);
     FillTemplates(*level);
+    GhostBuilder::BuildRace();
 
     GameObject* pages = GameObject::Create("UIManager");
     auto* ui = pages->AddComponent<UIManager>();

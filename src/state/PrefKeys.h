@@ -44,6 +44,10 @@ inline constexpr std::string_view IsGotWelcomeGift = "IsGotWelcomeGift";
 // The pause page's volume sliders, 0 to 100 each; the game's own settings.
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view EffectsVolume = "EffectsVolume";
+// The player's own key and gamepad button of a driving action, stored by the key's name
+// ("KeyBinding_gas" = "I", "PadBinding_horn" = "GamepadX"); the game's own settings.
+inline constexpr std::string_view KeyBindingPrefix = "KeyBinding_";
+inline constexpr std::string_view PadBindingPrefix = "PadBinding_";
 // Coin balance of the ad test pages only; unrelated to StoreCoins.
 inline constexpr std::string_view MyCoins = "MyCoins";
 

@@ -1,6 +1,7 @@
 #include "MenuPages.h"
 
 #include "RaceWindow.h"
+#include "menu/ControlsList.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/Menu.h"
 #include "menu/MenuManager.h"
@@ -12,6 +13,9 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Text.h"
+#include "state/BestTimes.h"
+#include "state/ControlBindings.h"
 #include "state/MenuArrival.h"
 #include "state/PrefKeys.h"
 #include "state/SceneNames.h"
@@ -23,13 +27,31 @@ const std::vector<MenuPageShot>& MenuPageShots() {
     static const std::vector<MenuPageShot> shots = {
         {"menu-main", [] { StoreManager::SET_COINS(1250); }, {}},
         {"menu-settings", {}, [] { Menu::Obj->OpenSettingPage(); }},
+        {"menu-controls-capture",
+         {},
+         [] {
+             Menu::Obj->OpenSettingPage();
+             ControlsList::Obj->CaptureKey(0);
+         }},
+        // A rebound horn, and W refused for the brake as the page says it.
+        {"menu-controls", [] { PrefsStore::SetString("KeyBinding_horn", "J"); },
+         [] {
+             Menu::Obj->OpenSettingPage();
+             ControlsList::Obj->Message->text = ControlBindings::Rebind(1, KeyCode::W).message;
+         }},
         {"menu-profile", [] { PrefsStore::SetString(PrefKeys::PlayerName, "Alex"); },
          [] {
              MenuManager::Obj->ShowSelectPic();
              SelectProfile::obj->Open();
              SelectProfile::obj->SelectPic(2);
          }},
-        {"menu-levels", [] { PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, 3); },
+        // Two levels completed, with their best times under their labels.
+        {"menu-levels",
+         [] {
+             PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, 3);
+             PrefsStore::SetInt(BestTimes::Key(1), 2342);
+             PrefsStore::SetInt(BestTimes::Key(2), 12877);
+         },
          [] { Menu::Obj->SinglePlayer(); }},
         {"menu-levels-page2", [] { PrefsStore::SetInt(StoreManager::LEVELS_UNLOCK, 7); },
          [] { Menu::Obj->SinglePlayer(); }},

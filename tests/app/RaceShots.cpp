@@ -8,21 +8,26 @@
 // each near a booster pad, the finish gate and level 15's water, track-{bulb,bay,drop,bend}.png
 // with the bus set down before the traffic's turning bulb and bay, a drop and a bend, and
 // page-{pause,resume,complete,fail}.png on level 1, a crash's flash, and the result page of a
-// race won.
+// race won, and race-ghost.png: the bus behind the translucent ghost of a run a second ahead.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "RaceWindow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "race/BestRunRecorder.h"
 #include "race/CrashFeedback.h"
+#include "race/GhostFile.h"
 #include "race/IngameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/UIManager.h"
@@ -132,6 +137,46 @@ bool Take(const Shot& shot, int width, int height, const std::filesystem::path& 
     return window.Save(path);
 }
 
+// Level 1 with the ghost of the same drive a second ahead: a first drive is recorded, its
+// first second cut, kept as the level's ghost and raced against from the start.
+bool TakeGhost(int width, int height, const std::filesystem::path& folder) {
+    const std::filesystem::path ghosts =
+        std::filesystem::temp_directory_path() / ("race_shots_ghost_" + std::to_string(::getpid()));
+    br::GhostFile::SetFolder(ghosts);
+    br::RaceWindow::Options options;
+    options.width = width;
+    options.height = height;
+    options.level = 1;
+    br::RaceWindow window(options);
+    bool saved = false;
+    if (window.open()) {
+        window.EnterRace();
+        window.Run(10.0f);
+        if (const br::BestRunRecorder* run = br::BestRunRecorder::Obj.Get()) {
+            br::GhostRecording ahead = run->recording();
+            const auto cut = static_cast<std::ptrdiff_t>(1.0f * ahead.sampleRate);
+            if (static_cast<std::ptrdiff_t>(ahead.samples.size()) > cut) {
+                ahead.samples.erase(ahead.samples.begin(), ahead.samples.begin() + cut);
+                std::string error;
+                saved = br::GhostFile::Save(br::GhostFile::PathFor(1), ahead, error);
+                if (!saved) br::Log::Errorf("race-ghost: {}", error);
+            }
+        }
+    }
+    if (saved) {
+        window.EnterRace();
+        window.Run(6.0f);
+        const std::string path = (folder / ("race-ghost-" + std::to_string(width) + "x" +
+                                            std::to_string(height) + ".png"))
+                                     .string();
+        saved = window.Save(path);
+    }
+    br::GhostFile::SetFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(ghosts, ec);
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +229,10 @@ int main(int argc, char** argv) {
     };
     int failed = 0;
     for (const auto& [w, h] : sizes) {
+        if (!TakeGhost(w, h, folder)) {
+            std::fprintf(stderr, "could not take race-ghost at %dx%d\n", w, h);
+            ++failed;
+        }
         for (const Shot& shot : shots) {
             if (!Take(shot, w, h, folder)) {
                 std::fprintf(stderr, "could not take %s at %dx%d\n", shot.name.c_str(), w, h);

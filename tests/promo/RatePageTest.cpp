@@ -132,7 +132,7 @@ TEST_F(RatePageTest, RateButtonsOpenThePromptUntilTheGameIsRated) {
     Step();
     Transform* box = SettingPage::Obj->transform()->Find("Box");
     ASSERT_NE(box, nullptr);
-    Transform* settingsButton = box->Find("ShowRatePopUp");
+    Transform* settingsButton = box->Find("SettingsColumn/ShowRatePopUp");
     ASSERT_NE(settingsButton, nullptr);
     EXPECT_FALSE(settingsButton->gameObject()->GetComponent<Button>()->interactable);
 

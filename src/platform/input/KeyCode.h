@@ -71,10 +71,27 @@ enum class KeyCode {
     X,
     Y,
     Z,
-    // A game controller's A button (it also holds the boost key, see SdlInputSource).
+    // A game controller's buttons, sticks and triggers, as SdlInputSource reports them. The
+    // codes from GamepadA on are the controller's own; no keyboard key sends them.
     GamepadA,
-    // A game controller's Y button (the bus's horn).
     GamepadY,
+    GamepadB,
+    GamepadX,
+    GamepadBack,
+    GamepadStart,
+    GamepadLeftShoulder,
+    GamepadRightShoulder,
+    GamepadLeftStick,
+    GamepadRightStick,
+    GamepadDpadUp,
+    GamepadDpadDown,
+    GamepadDpadLeft,
+    GamepadDpadRight,
+    // The triggers and the left stick's sideways push, held past a threshold.
+    GamepadLeftTrigger,
+    GamepadRightTrigger,
+    GamepadStickLeft,
+    GamepadStickRight,
     Count
 };
 
@@ -84,5 +101,9 @@ constexpr int KeyCodeCount = static_cast<int>(KeyCode::Count);
 std::string_view KeyCodeName(KeyCode key);
 // The key of that name, or KeyCode::None when there is none.
 KeyCode KeyCodeFromName(std::string_view name);
+// True for the codes of a game controller, false for keyboard keys and None.
+constexpr bool IsGamepadKey(KeyCode key) {
+    return key >= KeyCode::GamepadA && key < KeyCode::Count;
+}
 
 }  // namespace br

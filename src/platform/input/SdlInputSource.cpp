@@ -22,21 +22,33 @@ KeyCode LetterKey(int offset) {
 KeyCode GamepadButtonKey(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return SdlInputSource::BoostKey;
+            return KeyCode::GamepadA;
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK:
-        case SDL_CONTROLLER_BUTTON_START:
-            return KeyCode::Escape;
+            return KeyCode::GamepadB;
+        case SDL_CONTROLLER_BUTTON_X:
+            return KeyCode::GamepadX;
         case SDL_CONTROLLER_BUTTON_Y:
             return KeyCode::GamepadY;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return KeyCode::GamepadBack;
+        case SDL_CONTROLLER_BUTTON_START:
+            return KeyCode::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return KeyCode::GamepadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return KeyCode::GamepadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return KeyCode::GamepadLeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return KeyCode::GamepadRightStick;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return KeyCode::UpArrow;
+            return KeyCode::GamepadDpadUp;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return KeyCode::DownArrow;
+            return KeyCode::GamepadDpadDown;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return KeyCode::LeftArrow;
+            return KeyCode::GamepadDpadLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return KeyCode::RightArrow;
+            return KeyCode::GamepadDpadRight;
         default:
             return KeyCode::None;
     }
@@ -150,14 +162,14 @@ void SdlInputSource::HandleAxis(int axis, float value) {
     };
     switch (axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
-            hold(KeyCode::LeftArrow, value <= -StickPress, value > -StickRelease);
-            hold(KeyCode::RightArrow, value >= StickPress, value < StickRelease);
+            hold(KeyCode::GamepadStickLeft, value <= -StickPress, value > -StickRelease);
+            hold(KeyCode::GamepadStickRight, value >= StickPress, value < StickRelease);
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            hold(KeyCode::UpArrow, value >= TriggerPress, value < TriggerRelease);
+            hold(KeyCode::GamepadRightTrigger, value >= TriggerPress, value < TriggerRelease);
             break;
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            hold(KeyCode::DownArrow, value >= TriggerPress, value < TriggerRelease);
+            hold(KeyCode::GamepadLeftTrigger, value >= TriggerPress, value < TriggerRelease);
             break;
         default:
             break;
@@ -299,9 +311,6 @@ void SdlInputSource::HandleEvent(const void* sdlEvent) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             Hold(GamepadButtonKey(e.cbutton.button), Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
-            // A also presses the focused interface button.
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
-                Hold(KeyCode::GamepadA, Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
             return;
         default:
             return;

@@ -20,15 +20,12 @@ namespace br {
 // - The mouse in pixels of the drawable area, y flipped to the bottom-left origin; mouse
 //   events that SDL makes up from touches are dropped, as the real touches arrive too.
 // - Touch screens: each finger is a touch with a small id, in pixels.
-// - Game controllers act on the driving keys: the left stick and the d-pad are the left and
-//   right arrows, the right trigger the up arrow (throttle) and the left trigger the down
-//   arrow (brake), A is LeftShift (boost) and GamepadA (press the focused interface button),
-//   Y is GamepadY (the horn), and B, Back and Start are Escape (the back key).
-//   Keys held on both the keyboard and a controller stay down until both let go.
+// - Game controllers send codes of their own (GamepadA ... GamepadStickRight): each button,
+//   the triggers and the left stick pushed sideways past a threshold, so a controller and the
+//   keyboard can drive different actions. MenuKeys reads them as the interface's arrows,
+//   submit and back keys.
 class SdlInputSource final : public InputSource {
 public:
-    static constexpr KeyCode BoostKey = KeyCode::LeftShift;
-
     SdlInputSource();
     ~SdlInputSource() override;
     SdlInputSource(const SdlInputSource&) = delete;

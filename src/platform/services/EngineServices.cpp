@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/WebRequestSystem.h"
@@ -46,6 +47,7 @@ std::unique_ptr<AudioBackend> MakeAudioBackend(bool device) {
 // analytics folder): whoever starts a run sets those.
 void RegisterEngineResets() {
     StaticRegistry::RegisterReset("Input", &Input::ResetState);
+    StaticRegistry::RegisterReset("InputBindings", &InputBindings::Clear);
     StaticRegistry::RegisterReset("Screen", &Screen::Reset);
     StaticRegistry::RegisterReset("Toast", &Toast::Clear);
     StaticRegistry::RegisterReset("FocusNavigator", &FocusNavigator::Clear);

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/MenuKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/InputField.h"
@@ -31,19 +32,6 @@ FocusState& State() {
 Vector2 CentreOf(const Selectable& selectable) {
     const RectTransform* rect = selectable.GetComponent<RectTransform>();
     return rect ? rect->rect().center() : Vector2(0.0f);
-}
-
-// The direction of the arrow that went down this frame; zero for none.
-Vector2 ArrowDown() {
-    if (Input::GetKeyDown(KeyCode::UpArrow)) return Vector2(0.0f, 1.0f);
-    if (Input::GetKeyDown(KeyCode::DownArrow)) return Vector2(0.0f, -1.0f);
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) return Vector2(-1.0f, 0.0f);
-    if (Input::GetKeyDown(KeyCode::RightArrow)) return Vector2(1.0f, 0.0f);
-    return Vector2(0.0f);
-}
-
-bool SubmitDown() {
-    return Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::GamepadA);
 }
 
 bool PointerWentDown() {
@@ -141,8 +129,8 @@ void FocusNavigator::OnFrameBegin() {
         state.focused.Reset();
     }
 
-    const Vector2 arrow = ArrowDown();
-    const bool submit = SubmitDown();
+    const Vector2 arrow = MenuKeys::ArrowDown();
+    const bool submit = MenuKeys::SubmitDown();
     if ((arrow != Vector2(0.0f) || submit) && !Highlighted()) {
         // The first key only shows where the focus is.
         Reveal(*group, candidates);
@@ -152,7 +140,7 @@ void FocusNavigator::OnFrameBegin() {
         Press(*state.focused.Get());
     }
 
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+    if (MenuKeys::BackDown()) {
         Button* back = group->back.Get();
         if (back && back->IsInteractable()) {
             state.backTaken = true;

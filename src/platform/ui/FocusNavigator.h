@@ -10,10 +10,10 @@ namespace br {
 class FocusGroup;
 class Selectable;
 
-// Keyboard and gamepad navigation of the interface. Within the top FocusGroup the arrow keys
-// (a gamepad's d-pad and stick arrive as arrows) move the focus to the nearest pressable
-// element in that direction; Return or GamepadA presses the focused element (an input field
-// starts taking text); Escape presses the group's back button. The focus shows (Highlighted)
+// Keyboard and gamepad navigation of the interface (MenuKeys). Within the top FocusGroup the
+// arrows (a gamepad's d-pad and stick) move the focus to the nearest pressable element in that
+// direction; Return or GamepadA presses the focused element (an input field starts taking
+// text); the back key presses the group's back button. The focus shows (Highlighted)
 // from the first navigation key on and hides again at a pointer press, which goes to the
 // element under the pointer as usual. Add it to the engine after the UiInputSystem.
 class FocusNavigator final : public EngineSystem {
@@ -27,7 +27,7 @@ public:
     // The element to draw the focus around; null while the focus is hidden.
     static Selectable* Highlighted();
     // True in a frame whose back key went to a page's back button, so other readers of
-    // Escape (an exit confirmation) can leave it alone.
+    // the back key (an exit confirmation) can leave it alone.
     static bool BackTaken();
     // Puts the focus on `selectable` and shows it.
     static void Focus(Selectable* selectable);

@@ -88,7 +88,7 @@ TEST_F(SdlInputSourceTest, MouseEventsMadeUpFromTouchesAreDropped) {
     EXPECT_EQ(events[0].id, 0) << "fingers get small ids";
 }
 
-TEST_F(SdlInputSourceTest, GamepadDrivesTheArrowKeysAndSharesThemWithTheKeyboard) {
+TEST_F(SdlInputSourceTest, GamepadSendsCodesOfItsOwnApartFromTheKeyboard) {
     // The stick crosses the threshold once, wobbling inside the hysteresis band changes nothing.
     auto events =
         Feed({Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.2f), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.5f),
@@ -96,27 +96,28 @@ TEST_F(SdlInputSourceTest, GamepadDrivesTheArrowKeysAndSharesThemWithTheKeyboard
               Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f),
               PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
               PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
-              PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y)});
-    ASSERT_EQ(events.size(), 6u);
-    EXPECT_EQ(events[0].key, br::KeyCode::RightArrow);
-    EXPECT_EQ(events[1].key, br::KeyCode::UpArrow);
-    // A boosts the bus and presses the focused interface button.
-    EXPECT_EQ(events[2].key, br::SdlInputSource::BoostKey);
-    EXPECT_EQ(events[3].key, br::KeyCode::GamepadA);
-    EXPECT_EQ(events[4].key, br::KeyCode::Escape);
-    EXPECT_EQ(events[5].key, br::KeyCode::GamepadY) << "Y sounds the horn";
+              PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y),
+              PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP)});
+    const std::vector<br::KeyCode> expected = {
+        br::KeyCode::GamepadStickRight, br::KeyCode::GamepadRightTrigger,
+        br::KeyCode::GamepadA,          br::KeyCode::GamepadB,
+        br::KeyCode::GamepadY,          br::KeyCode::GamepadDpadUp};
+    ASSERT_EQ(events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events[i].key, expected[i]) << i;
+        EXPECT_TRUE(br::IsGamepadKey(events[i].key));
+    }
 
-    // The keyboard holds the right arrow too: it stays down until both let go.
+    // The keyboard's right arrow is a key of its own: the stick letting go leaves it down.
     events = Feed({Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f)});
-    EXPECT_TRUE(events.empty());
-    events = Feed({Key(SDL_KEYUP, SDL_SCANCODE_RIGHT)});
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, Type::KeyUp);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].key, br::KeyCode::RightArrow);
+    EXPECT_EQ(events[1].key, br::KeyCode::GamepadStickRight);
+    EXPECT_EQ(events[1].type, Type::KeyUp);
 
     // Losing the focus lets go of everything still held.
-    events = Feed({});
     source.ReleaseAll();
     events = Feed({});
-    EXPECT_EQ(events.size(), 5u);  // up arrow, boost, GamepadA, escape, GamepadY
+    EXPECT_EQ(events.size(), 6u);  // right arrow, trigger, A, B, Y, d-pad up
     for (const auto& e : events) EXPECT_EQ(e.type, Type::KeyUp);
 }
