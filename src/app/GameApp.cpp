@@ -99,6 +99,10 @@ bool GameApp::EnterFirstScene() {
     return RaceSceneBuilder::TrackError().empty();
 }
 
+bool GameApp::StartsInRace() const {
+    return options_.scene.empty() ? options_.JumpsIntoRace() : options_.scene == SceneNames::Race;
+}
+
 bool GameApp::CheckScene() const {
     if (options_.scene.empty() || SceneManager::IsRegistered(options_.scene)) return true;
     std::string names;
@@ -337,6 +341,12 @@ int GameApp::RunWindow(std::uint64_t seed) {
         // Every frame steps the game by the same time a replay steps it by.
         window.fixedFrameDelta = HeadlessRunner::DefaultDelta;
     }
+    // Clips are made, and a race's track files read, on threads of their own while the window
+    // opens.
+    window.beforeWindow = [this] {
+        SoundBank::Load();
+        if (StartsInRace()) RaceSceneBuilder::PrefetchTracks();
+    };
     WindowLoop loop(window);
     // A player's window hands links to the desktop; headless runs only record them.
     LinkLauncher::SetLaunching(true);
@@ -347,13 +357,7 @@ int GameApp::RunWindow(std::uint64_t seed) {
     };
     // A display mode chosen on the command line wins over the game's first-launch switch.
     FullScreenController::DisplayModeChosen = options_.fullscreen.has_value() || options_.sizeGiven;
-    const int code = loop.Run([this] {
-        // Clips are made on other threads; they start once the window and the audio device
-        // are open, for opening them may fork a helper process, which must not happen while
-        // other threads run.
-        SoundBank::Load();
-        EnterFirstScene();
-    });
+    const int code = loop.Run([this] { EnterFirstScene(); });
     // A window closed before the level ended keeps what was played.
     const bool saved = FinishRecording(recorder);
     Engine::Get().Reset();

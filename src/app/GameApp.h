@@ -42,6 +42,7 @@ private:
     void SetRaceChoices();
     // False, with a line naming the flag and the scene, when --scene names no scene.
     bool CheckScene() const;
+    bool StartsInRace() const;
     void ReportTrackError();
     int RunDriver(std::uint64_t seed);
     int RunHeadless(std::uint64_t seed);

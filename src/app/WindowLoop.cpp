@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,10 @@ namespace br {
 
 int WindowLoop::Run(const std::function<void()>& enterFirstScene) {
     if (options_.fullscreen) Screen::SetFullScreen(*options_.fullscreen);
+    // Sound comes up first: starting it may start a sound server, which must happen before
+    // the work started beside the window's opening runs on threads of its own.
+    SdlAudioBackend::StartSubsystem();
+    if (options_.beforeWindow) options_.beforeWindow();
     WindowSettings settings;
     settings.width = options_.width;
     settings.height = options_.height;

@@ -27,6 +27,9 @@ public:
         float fixedFrameDelta = 0.0f;
         // The game's own systems (not owned), run after the engine's.
         std::vector<EngineSystem*> gameSystems;
+        // Runs once the audio layer is up, before the window opens: work started here on
+        // threads of its own runs beside the opening of the window.
+        std::function<void()> beforeWindow;
     };
 
     // The longest frame the game is stepped by; a stall (dragging the window, a breakpoint)

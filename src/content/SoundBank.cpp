@@ -1,9 +1,13 @@
 #include "content/SoundBank.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <future>
+#include <thread>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -38,9 +42,30 @@ std::vector<SoundBank::Entry>& Entries() {
     return entries;
 }
 
+// The thread that starts the clip makers; joined by Unload, or at exit when no one unloaded.
+struct StarterThread {
+    std::thread thread;
+    ~StarterThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+std::thread& Starter() {
+    static StarterThread starter;
+    return starter.thread;
+}
+
 // Lowers the calling thread's priority; the threads it starts inherit it.
 void YieldToOtherThreads() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
+// One clip maker per core this process may run on, less the one the caller keeps; at least one.
+std::size_t MakerCount() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
+    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores) - 1));
 }
 
 const Slot* Find(std::string_view name) {
@@ -379,21 +404,41 @@ void SoundBank::Load() {
         {ClipNames::Horn, [] { return VehicleClips::Horn(Rate); }, true},
         {ClipNames::TyreSkid, [] { return VehicleClips::TyreSkid(Rate); }, true},
     };
-    // The clips share nothing, so they are made side by side, the biggest first, while start-up
-    // goes on; asking for a clip waits only for that one. The makers yield to every other
-    // thread, so on a machine with few cores they fill the time the window and the scene leave.
-    for (const Job& job : jobs) {
-        const Make make = job.make;
-        Slots().push_back({job.name, job.loop, std::async(std::launch::async, [make] {
-                                                   YieldToOtherThreads();
-                                                   return make();
-                                               }).share()});
+    // The clips share nothing, so they are made side by side, in the order above, while
+    // start-up goes on; asking for a clip waits only for that one. The makers yield to every
+    // other thread and leave one core to the caller, so on a machine with few cores they fill
+    // the time the window and the scene leave rather than slowing them. One thread lowers its
+    // priority and starts them, so they are born yielding and the caller goes on at once.
+    auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<const AudioClip>>>>(
+        std::size(jobs));
+    std::vector<Make> makes;
+    for (std::size_t i = 0; i < std::size(jobs); ++i) {
+        Slots().push_back({jobs[i].name, jobs[i].loop, (*promises)[i].get_future().share()});
+        makes.push_back(jobs[i].make);
     }
+    Starter() = std::thread([promises, makes = std::move(makes)] {
+        YieldToOtherThreads();
+        std::atomic<std::size_t> next{0};
+        const auto makeInTurn = [&] {
+            for (std::size_t i = next++; i < makes.size(); i = next++) {
+                try {
+                    (*promises)[i].set_value(makes[i]());
+                } catch (...) {
+                    (*promises)[i].set_exception(std::current_exception());
+                }
+            }
+        };
+        std::vector<std::thread> makers(std::min(MakerCount(), makes.size()) - 1);
+        for (std::thread& maker : makers) maker = std::thread(makeInTurn);
+        makeInTurn();
+        for (std::thread& maker : makers) maker.join();
+    });
 }
 
 void SoundBank::Unload() {
     // Clips still being made finish first.
     for (const Slot& slot : Slots()) slot.clip.wait();
+    if (Starter().joinable()) Starter().join();
     Slots().clear();
     Entries().clear();
 }

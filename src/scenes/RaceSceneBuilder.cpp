@@ -1,7 +1,10 @@
 #include "scenes/RaceSceneBuilder.h"
 
+#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "content/ClipNames.h"
@@ -51,6 +54,30 @@ std::string& LastTrackError() {
     return error;
 }
 
+struct PrefetchedTracks {
+    std::filesystem::path folder;
+    std::future<TrackSetLoadResult> result;
+};
+
+std::optional<PrefetchedTracks>& Prefetched() {
+    static std::optional<PrefetchedTracks> prefetched;
+    return prefetched;
+}
+
+// What the prefetch read, when it read the folder the tracks come from now; a build after it
+// reads the files again.
+TrackSetLoadResult LoadTracks() {
+    std::optional<PrefetchedTracks> prefetched = std::exchange(Prefetched(), std::nullopt);
+    if (prefetched && prefetched->result.valid()) {
+        TrackSetLoadResult result = prefetched->result.get();
+        if (prefetched->folder == LevelsFolder()) {
+            if (!result.Ok()) Log::Errorf("-- track: {}", result.error);
+            return result;
+        }
+    }
+    return TrackLoader::LoadAll(LevelsFolder());
+}
+
 }  // namespace
 
 void RaceSceneBuilder::SetLevelsDirectory(std::filesystem::path directory) {
@@ -65,9 +92,18 @@ const std::string& RaceSceneBuilder::TrackError() {
     return LastTrackError();
 }
 
+void RaceSceneBuilder::PrefetchTracks() {
+    if (Prefetched()) return;
+    std::filesystem::path folder = LevelsFolder();
+    auto result = std::async(std::launch::async, [folder] { return TrackLoader::ReadAll(folder); });
+    Prefetched() = PrefetchedTracks{std::move(folder), std::move(result)};
+}
+
 void RaceSceneBuilder::Build(Scene&) {
-    // Every track template is built once per scene load; the level controller copies one.
-    const TrackSetLoadResult loaded = TrackLoader::LoadAll(LevelsFolder());
+    // Every file is checked at each scene load (the first one's may have been read while the
+    // window opened); the level controller copies one track, whose template is built when it
+    // does.
+    TrackSetLoadResult loaded = LoadTracks();
     LastTrackError() = loaded.error;
     if (!loaded.Ok()) {
         Log::Errorf("-- race scene: the level files did not load: {}", loaded.error);
@@ -86,7 +122,7 @@ void RaceSceneBuilder::Build(Scene&) {
 
     GameObject* controller = GameObject::Create("IngameManager");
     auto* level = controller->AddComponent<IngameManager>();
-    for (GameObject* track : TrackBuilder::BuildAll(loaded.tracks))
+    for (GameObject* track : TrackBuilder::BuildAll(std::move(loaded.tracks)))
         level->AllLevels.emplace_back(track);
     FillTemplates(*level);
     GhostBuilder::BuildRace();

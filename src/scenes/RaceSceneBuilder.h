@@ -23,6 +23,9 @@ public:
     // Why the last build could not load the tracks; empty when they loaded. The scene then
     // holds only a page that says so, and no race runs.
     static const std::string& TrackError();
+    // Starts reading and checking the track files on a thread of its own, so a start straight
+    // into a race reads them while the window opens; the next build takes what it read.
+    static void PrefetchTracks();
 
     RaceSceneBuilder() = delete;
 

@@ -549,14 +549,13 @@ void BuildScriptedCars(const TrackData& track, const Looks& looks, GameObject* r
     }
 }
 
-}  // namespace
-
-GameObject* TrackBuilder::Build(const TrackData& track) {
-    BuildScope build;
+GameObject* CreateRoot(const TrackData& track) {
     char name[16];
     std::snprintf(name, sizeof name, "Level_%02d", track.level);
-    GameObject* root = GameObject::Create(name);
+    return GameObject::Create(name);
+}
 
+void Fill(const TrackData& track, GameObject* root) {
     Looks looks;
     looks.night = track.sky == 2;
     looks.booster = MakeMaterial("Booster", {0.75f, 0.28f, 0.04f, 1.0f});
@@ -587,15 +586,31 @@ GameObject* TrackBuilder::Build(const TrackData& track) {
     BuildZones(track.boosters, TrackNames::BoosterTag, "Boosters", root, &looks);
     BuildScriptedCars(track, looks, root);
     BuildObstacles(track, looks, root);
+}
 
+}  // namespace
+
+GameObject* TrackBuilder::Build(const TrackData& track) {
+    BuildScope build;
+    GameObject* root = CreateRoot(track);
+    Fill(track, root);
     root->SetActive(false);
     return root;
 }
 
-std::vector<GameObject*> TrackBuilder::BuildAll(const std::vector<TrackData>& tracks) {
+GameObject* TrackBuilder::BuildOnFirstUse(TrackData track) {
+    GameObject* root = CreateRoot(track);
+    root->SetActive(false);
+    Engine::Get().MarkAsTemplate(*root, [track = std::move(track)](GameObject& filled) {
+        Fill(track, &filled);
+    });
+    return root;
+}
+
+std::vector<GameObject*> TrackBuilder::BuildAll(std::vector<TrackData> tracks) {
     std::vector<GameObject*> templates;
     templates.reserve(tracks.size());
-    for (const TrackData& track : tracks) templates.push_back(Build(track));
+    for (TrackData& track : tracks) templates.push_back(BuildOnFirstUse(std::move(track)));
     return templates;
 }
 

@@ -523,6 +523,12 @@ TrackLoadResult TrackLoader::LoadFile(const std::filesystem::path& file) {
 }
 
 TrackSetLoadResult TrackLoader::LoadAll(const std::filesystem::path& directory) {
+    TrackSetLoadResult result = ReadAll(directory);
+    if (!result.Ok()) Log::Errorf("-- track: {}", result.error);
+    return result;
+}
+
+TrackSetLoadResult TrackLoader::ReadAll(const std::filesystem::path& directory) {
     TrackSetLoadResult result;
     for (int level = 1; level <= LevelCount; ++level) {
         TrackLoadResult one = LoadFile(LevelFile(directory, level));
@@ -532,7 +538,6 @@ TrackSetLoadResult TrackLoader::LoadAll(const std::filesystem::path& directory) 
             one.track.reset();
         }
         if (!one.Ok()) {
-            Log::Errorf("-- track: {}", one.error);
             result.tracks.clear();
             result.error = std::move(one.error);
             return result;

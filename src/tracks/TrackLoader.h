@@ -31,7 +31,10 @@ public:
     // `fileLabel` names the source in messages.
     static TrackLoadResult LoadText(std::string_view text, const std::string& fileLabel);
     // Loads 01.json .. 15.json from `directory`; each file's "level" must match its name.
+    // Logs the error, if any.
     static TrackSetLoadResult LoadAll(const std::filesystem::path& directory);
+    // LoadAll without the log line, for a thread other than the one that logs.
+    static TrackSetLoadResult ReadAll(const std::filesystem::path& directory);
 
     // directory/NN.json
     static std::filesystem::path LevelFile(const std::filesystem::path& directory, int level);

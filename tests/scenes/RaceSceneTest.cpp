@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,8 +48,10 @@
 #include "race/ResumePage.h"
 #include "race/UIManager.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RaceSceneBuilder.h"
 #include "state/LoadingPage.h"
 #include "state/StoreManager.h"
+#include "tracks/TrackLoader.h"
 
 using namespace br;
 
@@ -153,7 +159,11 @@ TEST_F(RaceSceneTest, SinglePlayerStartsWithTheLevelsTimeTrackAndBus) {
         ASSERT_NE(level->_level.Get(), nullptr);
         ASSERT_NE(Bus(), nullptr);
         EXPECT_TRUE(Bus()->CompareTag("Player"));
-        EXPECT_EQ(level->AllLevels.size(), 15u);
+        ASSERT_EQ(level->AllLevels.size(), 15u);
+        // Only the played track's template was built; the others wait for a copy.
+        for (int i = 0; i < 15; ++i) {
+            EXPECT_EQ(Engine::Get().TemplateWaits(*level->AllLevels[i]), i != c.level - 1) << i;
+        }
         EXPECT_EQ(level->ALLBUSES.size(), 7u);
         EXPECT_EQ(level->ALLAIBUSES.size(), 3u);
         EXPECT_EQ(level->AllAiTraffic.size(), 5u);
@@ -519,4 +529,36 @@ TEST_F(RaceSceneTest, HudShowsTheSpeedAndTheHealthAsNumbers) {
     level->DamageAmount = -20.0f;
     runner.Step(1);
     EXPECT_EQ(health->text, "0") << "never below nothing";
+}
+
+// Tracks read ahead while the window opens serve the next load of the folder they were read
+// from, once: a later load, or a load of another folder, reads the files again.
+TEST_F(RaceSceneTest, PrefetchedTracksServeOneLoadOfTheirOwnFolder) {
+    char pattern[] = "/tmp/busrace-prefetch-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path copy = pattern;
+    const std::filesystem::path shipped = RaceSceneBuilder::LevelsDirectory();
+    for (int n = 1; n <= TrackLoader::LevelCount; ++n) {
+        std::filesystem::copy_file(TrackLoader::LevelFile(shipped, n),
+                                   TrackLoader::LevelFile(copy, n));
+    }
+    const auto load = [] {
+        Engine::Get().LoadSceneNow("Theme_1");
+        return RaceSceneBuilder::TrackError();
+    };
+    const auto breakFile = [&] { std::ofstream(TrackLoader::LevelFile(copy, 5)) << "{"; };
+    Menu::isSinglePlayer = true;
+    LevelSelectionPage::CurrentLevel = 1;
+
+    RaceSceneBuilder::SetLevelsDirectory(copy);
+    RaceSceneBuilder::PrefetchTracks();
+    EXPECT_EQ(load(), "");
+    breakFile();
+    EXPECT_NE(load().find("05.json"), std::string::npos) << "read again, not the old read";
+
+    RaceSceneBuilder::PrefetchTracks();
+    RaceSceneBuilder::SetLevelsDirectory(shipped);
+    EXPECT_EQ(load(), "") << "a read of another folder is not used";
+    EXPECT_NE(IngameManager::Obj.Get(), nullptr);
+    std::filesystem::remove_all(copy);
 }

@@ -34,6 +34,10 @@ bool StartAudioSubsystem() {
 
 }  // namespace
 
+bool SdlAudioBackend::StartSubsystem() {
+    return StartAudioSubsystem();
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
     Close();
 }

@@ -24,6 +24,10 @@ public:
     void Close() override;
     void Step(AudioMixer& mixer) override;
 
+    // Starts SDL's audio layer now rather than at the first Open; it may start a sound server,
+    // so a program calls this before it starts threads of its own. False without a device.
+    static bool StartSubsystem();
+
     bool hasDevice() const { return device_ != 0; }
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }

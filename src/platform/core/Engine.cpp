@@ -58,6 +58,7 @@ void Engine::Reset() {
     destroyPending_.clear();
     componentDestroyPending_.clear();
     delayedDestroys_.clear();
+    templateFills_.clear();
     sceneLoaded_.clear();
     timers_.Clear();
     routines_.Clear();
@@ -400,6 +401,7 @@ void Engine::Compact() {
 
 GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
     BuildScope build;
+    if (!templateFills_.empty()) FillTemplate(const_cast<GameObject&>(original));
     std::unordered_map<const Object*, Object*> mapping;
     std::vector<Component*> copies;
     std::function<GameObject*(const GameObject&, Transform*)> copyTree =
@@ -450,6 +452,28 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 void Engine::MarkAsTemplate(GameObject& root) {
     root.template_ = true;
+}
+
+void Engine::MarkAsTemplate(GameObject& root, TemplateFill fill) {
+    MarkAsTemplate(root);
+    std::erase_if(templateFills_, [](const auto& entry) { return !entry.first; });
+    templateFills_.emplace_back(&root, std::move(fill));
+}
+
+void Engine::FillTemplate(GameObject& root) {
+    const auto waiting = std::find_if(templateFills_.begin(), templateFills_.end(),
+                                      [&](const auto& entry) { return entry.first == &root; });
+    if (waiting == templateFills_.end()) return;
+    // Taken out first: a fill that copies other templates may grow the list.
+    TemplateFill fill = std::move(waiting->second);
+    templateFills_.erase(waiting);
+    BuildScope build;
+    fill(root);
+}
+
+bool Engine::TemplateWaits(const GameObject& root) const {
+    return std::any_of(templateFills_.begin(), templateFills_.end(),
+                       [&](const auto& entry) { return entry.first == &root; });
 }
 
 void Engine::ForEachObject(const std::function<bool(GameObject&)>& visit) {
@@ -529,6 +553,7 @@ void Engine::UnloadActiveScene() {
     for (GameObject* root : std::vector<GameObject*>(activeScene_->roots_)) DestroyNow(*root);
     ProcessDestroys();
     std::erase_if(objects_, [](const auto& o) { return o->destroyPending_; });
+    std::erase_if(templateFills_, [](const auto& entry) { return !entry.first; });
     Compact();
 }
 

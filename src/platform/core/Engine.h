@@ -58,6 +58,14 @@ public:
     // it) but searches skip it, so finding by name or tag meets only live objects. Copies
     // made from it are ordinary objects.
     void MarkAsTemplate(GameObject& root);
+    // A template made on first use: `fill` builds the contents of the (inactive) root the
+    // first time it is copied or filled, so templates a run never copies cost nothing.
+    using TemplateFill = std::function<void(GameObject& root)>;
+    void MarkAsTemplate(GameObject& root, TemplateFill fill);
+    // Builds a template's contents now if they wait; a no-op for any other object.
+    void FillTemplate(GameObject& root);
+    // The template's contents still wait for their first use.
+    bool TemplateWaits(const GameObject& root) const;
 
     Scene& activeScene() { return *activeScene_; }
     Scene& survivors() { return survivors_; }
@@ -125,6 +133,8 @@ private:
     std::vector<Ref<GameObject>> destroyPending_;
     std::vector<Ref<Component>> componentDestroyPending_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // Templates whose contents are built on first use; an entry goes once filled.
+    std::vector<std::pair<Ref<GameObject>, TemplateFill>> templateFills_;
     std::unique_ptr<Scene> activeScene_;
     Scene survivors_{"DontDestroyOnLoad", -1};
     std::vector<RegisteredScene> scenes_;

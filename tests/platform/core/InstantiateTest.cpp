@@ -107,3 +107,48 @@ TEST_F(InstantiateTest, SearchesSkipTemplatesButFindTheirCopies) {
     // A template is still a part of its scene: the copy source stays usable.
     EXPECT_EQ(tree.rootRecorder->target.Get(), tree.child);
 }
+
+TEST_F(InstantiateTest, TemplateMadeOnFirstUseIsBuiltOnceAtItsFirstCopy) {
+    GameObject* outside = GameObject::Create("Road");
+    GameObject* root = GameObject::Create("Bus");
+    root->SetActive(false);
+    int fills = 0;
+    br::Engine::Get().MarkAsTemplate(*root, [&](GameObject& filled) {
+        ++fills;
+        Recorder* recorder = filled.AddComponent<Recorder>();
+        recorder->label = "root";
+        GameObject* child = GameObject::Create("Wheel", filled.transform());
+        recorder->target = child;
+        recorder->targets = {child, outside};
+    });
+    EXPECT_TRUE(br::Engine::Get().TemplateWaits(*root));
+    EXPECT_EQ(root->transform()->childCount(), 0);
+
+    GameObject* first = br::Instantiate(*root);
+    GameObject* second = br::Instantiate(*root);
+    EXPECT_EQ(fills, 1);
+    EXPECT_FALSE(br::Engine::Get().TemplateWaits(*root));
+    // The template holds what was built, asleep; each copy holds its own, remapped.
+    EXPECT_EQ(root->transform()->childCount(), 1);
+    EXPECT_TRUE(Recorder::journal.empty());
+    for (GameObject* copy : {first, second}) {
+        auto* recorder = copy->GetComponent<Recorder>();
+        ASSERT_NE(recorder, nullptr);
+        EXPECT_EQ(recorder->target.Get(), copy->transform()->Find("Wheel")->gameObject());
+        EXPECT_EQ(recorder->targets[1].Get(), outside);
+    }
+    second->SetActive(true);
+    EXPECT_EQ(JournalOf("Awake"), (std::vector<std::string>{"root.Awake"}));
+    br::Engine::Get().FillTemplate(*root);
+    EXPECT_EQ(fills, 1) << "filled once only";
+}
+
+TEST_F(InstantiateTest, TemplateNeverCopiedIsNeverBuilt) {
+    int fills = 0;
+    GameObject* root = GameObject::Create("Track");
+    root->SetActive(false);
+    br::Engine::Get().MarkAsTemplate(*root, [&](GameObject&) { ++fills; });
+    br::Instantiate(*GameObject::Create("Car"));
+    br::Engine::Get().Reset();
+    EXPECT_EQ(fills, 0);
+}

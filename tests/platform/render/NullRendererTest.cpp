@@ -126,8 +126,12 @@ TEST_F(NullRendererTest, EachMaterialOfARendererDrawsItsOwnSubMeshAndExtrasDrawT
     EXPECT_EQ(batches.back().firstIndex, 24u) << "over the last sub-mesh again";
     EXPECT_EQ(batches.back().indexCount, 12u);
     for (const auto& batch : batches) {
-        if (batch.material == b.get()) EXPECT_EQ(batch.firstIndex, 24u);
-        if (batch.material == a.get() && batch.mesh == mesh.get()) EXPECT_EQ(batch.indexCount, 24u);
+        if (batch.material == b.get()) {
+            EXPECT_EQ(batch.firstIndex, 24u);
+        }
+        if (batch.material == a.get() && batch.mesh == mesh.get()) {
+            EXPECT_EQ(batch.indexCount, 24u);
+        }
     }
 
     // Slots are copied on first write, each on its own; the others stay shared.
