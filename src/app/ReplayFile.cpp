@@ -22,15 +22,6 @@ constexpr std::size_t BuildMaxLength = 256;
 // Bytes of one run of equal steps: its length and four floats.
 constexpr std::size_t RunBytes = 4 + 4 * 4;
 
-std::uint64_t Fnv1a(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 class Writer {
 public:
     explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
@@ -124,6 +115,16 @@ bool Printable(const std::string& text) {
 
 }  // namespace
 
+// FNV-1a, 64 bits.
+std::uint64_t ReplayFile::Checksum(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= data[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 std::string ReplayFile::ThisBuild() {
 #if defined(__clang__)
     const std::string compiler = "clang " __clang_version__;
@@ -182,7 +183,7 @@ std::vector<std::uint8_t> ReplayFile::Encode() const {
         out.Number(static_cast<std::uint8_t>(event.beforeFrame ? 1 : 0));
         out.Text(event.path.substr(0, MaxPathLength));
     }
-    out.Number(Fnv1a(bytes.data(), bytes.size()));
+    out.Number(Checksum(bytes.data(), bytes.size()));
     return bytes;
 }
 
@@ -207,7 +208,7 @@ std::optional<ReplayFile> ReplayFile::Decode(const std::vector<std::uint8_t>& by
     for (std::size_t i = 0; i < ChecksumBytes; ++i) {
         stored |= static_cast<std::uint64_t>(bytes[bodyEnd + i]) << (8 * i);
     }
-    if (stored != Fnv1a(bytes.data(), bodyEnd)) {
+    if (stored != Checksum(bytes.data(), bodyEnd)) {
         return fail("damaged or truncated: the checksum does not match its contents");
     }
 

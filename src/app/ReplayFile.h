@@ -64,6 +64,8 @@ struct ReplayFile {
 
     // This build's identity, as written into new recordings.
     static std::string ThisBuild();
+    // The checksum a file ends in, over the bytes before it.
+    static std::uint64_t Checksum(const std::uint8_t* data, std::size_t size);
 
     std::vector<std::uint8_t> Encode() const;
     // The replay in `bytes`, or nullopt with `error` saying what is wrong with it.
