@@ -76,11 +76,9 @@ void ReplayPlayback::Fire(const ReplayFile::Event& event) {
         Button* button = target.object->GetComponent<Button>();
         if (button && button->Press()) return;
     }
-    {
-        ++missedEvents_;
-        Log::Errorf("--- replay: frame {}: the button \"{}\" could not be pressed", event.frame,
-                    event.path);
-    }
+    ++missedEvents_;
+    Log::Errorf("--- replay: frame {}: the button \"{}\" could not be pressed", event.frame,
+                event.path);
 }
 
 }  // namespace br

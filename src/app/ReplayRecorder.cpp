@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/Button.h"
@@ -11,24 +10,13 @@
 #include "state/ControlBindings.h"
 
 namespace br {
-namespace {
-
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* up = object.transform()->parent(); up; up = up->parent()) {
-        path = up->gameObject()->name() + "/" + path;
-    }
-    return path;
-}
-
-}  // namespace
 
 ReplayRecorder::ReplayRecorder(ReplayFile start) : replay_(std::move(start)) {
     replay_.build = ReplayFile::ThisBuild();
     Button::pressWatcher = [this](const Button& button) {
         if (!recording_ || !button.gameObject()) return;
-        replay_.events.push_back({frame_, ReplayFile::EventKind::Press,
-                                  PathOf(*button.gameObject()), !Engine::Get().inFrame()});
+        replay_.events.push_back({frame_, ReplayFile::EventKind::Press, button.gameObject()->Path(),
+                                  !Engine::Get().inFrame()});
     };
 }
 
